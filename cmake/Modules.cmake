@@ -1,0 +1,53 @@
+# One static library per source folder: every .cpp below it (not in sub-modules).
+set(CV_MODULE_TARGETS "" CACHE INTERNAL "")
+
+function(cv_module name dir)
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+  if(NOT srcs)
+    set(stub "${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp")
+    if(NOT EXISTS "${stub}")
+      file(WRITE "${stub}" "// this module has no sources yet\n")
+    endif()
+    set(srcs "${stub}")
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  set(CV_MODULE_TARGETS "${CV_MODULE_TARGETS};${name}" CACHE INTERNAL "")
+endfunction()
+
+# Test executables of one module: tests/<dir>/*.cpp (plain), gl/ (offscreen GL context), x11/ (real X server).
+function(cv_module_tests dir)
+  string(REPLACE "/" "_" base "${dir}")
+  foreach(kind IN ITEMS "" gl x11)
+    if(kind STREQUAL "")
+      set(sub "${CMAKE_SOURCE_DIR}/tests/${dir}")
+      set(exe "test_${base}")
+    else()
+      set(sub "${CMAKE_SOURCE_DIR}/tests/${dir}/${kind}")
+      set(exe "test_${base}_${kind}")
+    endif()
+    file(GLOB srcs CONFIGURE_DEPENDS "${sub}/*.cpp")
+    if(NOT srcs)
+      continue()
+    endif()
+    add_executable(${exe} ${srcs})
+    target_link_libraries(${exe} PRIVATE cv_all cv_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${exe} PRIVATE CV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests"
+                                              CV_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                              CV_DATA_ROOT_DIR="${CV_DATA_ROOT}/")
+    add_dependencies(${exe} cv_data)
+    set(env "SDL_AUDIODRIVER=dummy;SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1;MESA_EXTENSION_OVERRIDE=-GL_EXT_framebuffer_sRGB -GL_ARB_framebuffer_sRGB;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set(labels "${base}")
+    if(kind STREQUAL "gl")
+      list(APPEND env "SDL_VIDEODRIVER=offscreen")
+      list(APPEND labels gl)
+    elseif(kind STREQUAL "x11")
+      list(APPEND env "SDL_VIDEODRIVER=x11")
+      list(APPEND labels x11)
+    endif()
+    gtest_discover_tests(${exe}
+      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the sanitizers on, and runs every test: logic and offscreen GL tests,
+# and the tests that need a real X server, all inside one Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
+export BUILD_DIR="${BUILD_DIR:-build-test}"
+bash scripts/build.sh -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON
+export SDL_AUDIODRIVER=dummy
+export SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
+export MESA_EXTENSION_OVERRIDE="-GL_EXT_framebuffer_sRGB -GL_ARB_framebuffer_sRGB"
+unset DISPLAY
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600

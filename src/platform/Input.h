@@ -1,0 +1,46 @@
+#pragma once
+// Polled input: keyboard, mouse, joysticks and the application's quit and suspend requests.
+// Every query first pumps the platform's events, so state is current without an explicit poll.
+#include <string>
+
+#include "platform/KeyCodes.h"
+
+namespace plat {
+
+void PollSystem();
+
+bool KeyDown(int key);
+int KeyHit(int key);       // presses since the previous KeyHit of this key; resets the count
+int GetChar();             // next typed character (Unicode code point) or 0
+void FlushKeys();          // every count and the character queue
+
+int MouseX();
+int MouseY();
+int MouseZ();              // wheel position, summed
+bool MouseDown(int button);  // 1 left, 2 right, 3 middle
+int MouseHit(int button);
+void FlushMouse();
+void MoveMouse(int x, int y);
+
+int JoyCount();
+std::string JoyName(int port);
+bool JoyDown(int button, int port = 0);
+int JoyHit(int button, int port = 0);
+// Axis numbers: 0 X, 1 Y, 2 Z, 3 R, 4 U, 5 V, 6 yaw, 7 pitch, 8 roll, 10 wheel; -1..1, 0 when absent.
+float JoyAxis(int axis, int port = 0);
+float JoyHat(int port = 0);  // -1 centred, else the direction as a fraction of a turn, 0 up, clockwise
+void FlushJoy();
+void RescanJoysticks();
+
+bool AppTerminate();   // a quit request (close box, system); reading clears it
+bool AppSuspended();   // the window has lost focus or is minimised
+
+// For tests: feed input as if it came from the system.
+void InjectKey(int key, bool down);
+void InjectChar(int codepoint);
+void InjectMouseButton(int button, bool down);
+void InjectMouseMove(int x, int y);
+void InjectMouseWheel(int delta);
+void InjectQuit();
+
+}  // namespace plat

@@ -1,0 +1,5 @@
+#include "shell/Startup.h"
+
+int RunProgram(int, char**) {
+    return 0;
+}

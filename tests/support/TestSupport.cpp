@@ -1,0 +1,37 @@
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+namespace cvtest {
+
+namespace {
+std::vector<std::string>& TempDirs() {
+    static std::vector<std::string> dirs;
+    return dirs;
+}
+void RemoveTempDirs() {
+    std::error_code ec;
+    for (const auto& d : TempDirs()) std::filesystem::remove_all(d, ec);
+}
+}  // namespace
+
+std::string FixturePath(const std::string& relative) {
+    return std::string(CV_TEST_FIXTURES_DIR) + "/" + relative;
+}
+
+std::string MakeTempDir(const std::string& tag) {
+    static std::once_flag once;
+    std::call_once(once, [] { std::atexit(RemoveTempDirs); });
+    std::string pattern = (std::filesystem::temp_directory_path() / ("cv-" + tag + "-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const char* made = mkdtemp(buf.data());
+    std::string dir = made ? made : pattern;
+    TempDirs().push_back(dir);
+    return dir;
+}
+
+}  // namespace cvtest
