@@ -1,6 +1,7 @@
 #pragma once
 // The 2D drawing layer over the current GL context. State (colour, alpha, blend, origin, handle, rotation,
-// scale, viewport, font) is global, as the game expects; every call draws at once.
+// scale, viewport, font) is global, as the game expects. Draws are queued and reach GL in batches: before its
+// own GL calls, code must call Flush2D (Flip, Cls, grabs and viewport changes flush by themselves).
 #include <string>
 
 #include "platform/Image.h"
@@ -13,6 +14,7 @@ enum BlendMode { MASKBLEND = 1, SOLIDBLEND = 2, ALPHABLEND = 3, LIGHTBLEND = 4, 
 
 // Sets up the projection and GL state for 2D drawing in display pixels (call after 3D rendering).
 void Begin2D();
+void Flush2D();
 
 void SetColor(int r, int g, int b);
 void GetColor(int& r, int& g, int& b);
@@ -52,6 +54,8 @@ void DrawImageRect(const ImagePtr& image, float x, float y, float width, float h
 // Part of an image (sx, sy, sw, sh in image pixels) drawn into x, y, width, height; hx, hy is the handle.
 void DrawSubImageRect(const ImagePtr& image, float x, float y, float width, float height, float sx, float sy,
                       float sw, float sh, float hx = 0, float hy = 0, int frame = 0);
+// Copies of a frame at its own size over the whole viewport, unrotated and unscaled, the pattern shifted to x, y.
+void TileImage(const ImagePtr& image, float x = 0, float y = 0, int frame = 0);
 void DrawPixmap(const TPixmap& pixmap, int x, int y);
 
 // Copies a rectangle of the back buffer into an image frame (its size) or a new pixmap.

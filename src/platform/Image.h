@@ -43,5 +43,8 @@ float ImageHandleY(const ImagePtr& image);
 // The frame's pixels for reading and writing; UnlockImage makes the change visible.
 PixmapPtr LockImage(const ImagePtr& image, int frame = 0);
 void UnlockImage(const ImagePtr& image, int frame = 0);
+// Each frame sits in the top-left part of a texture whose sides are the next powers of two. This sets the
+// texture-coordinate rectangle (0..1 across that whole texture) used by every later drawing of the frame.
+void SetImageTexCoords(const ImagePtr& image, int frame, float u0, float v0, float u1, float v1);
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 // Byte streams over files and the embedded files ("incbin::" names), with line, integer and real helpers.
 // Text files the game calls 8-bit are Latin-1 on disk: ReadLine/WriteLine convert to and from UTF-8.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,10 @@ StreamPtr OpenStream(const std::string& path, bool readable, bool writeable);
 StreamPtr ReadStream(const std::string& path);
 StreamPtr WriteStream(const std::string& path);   // creates or truncates
 StreamPtr MemoryStream(const unsigned char* data, size_t size);  // read-only view, no copy
+
+// Openers of "proto::rest" names, by protocol word (stored lower case). "incbin" is there from the start.
+using StreamOpener = std::function<StreamPtr(const std::string& rest, bool readable, bool writeable)>;
+void RegisterStreamProtocol(const std::string& protocol, StreamOpener opener);
 
 int ReadByte(TStream& s);
 int ReadShort(TStream& s);

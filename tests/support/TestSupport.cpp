@@ -24,7 +24,11 @@ std::string FixturePath(const std::string& relative) {
 
 std::string MakeTempDir(const std::string& tag) {
     static std::once_flag once;
-    std::call_once(once, [] { std::atexit(RemoveTempDirs); });
+    // The list must exist before the exit handler is registered, or it is destroyed before the handler runs.
+    std::call_once(once, [] {
+        TempDirs();
+        std::atexit(RemoveTempDirs);
+    });
     std::string pattern = (std::filesystem::temp_directory_path() / ("cv-" + tag + "-XXXXXX")).string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');

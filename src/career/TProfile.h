@@ -1,0 +1,82 @@
+#pragma once
+// The running career: game date, birth date, cash and its ledger, happiness, sponsors, achievements, the
+// activity planner and the gym dates. The one instance is gMyProfile (null on the title screen).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "services/QorDate.h"
+
+class TVirodo_Player;
+
+class TProfile {
+public:
+    static constexpr int playerId = 130;   // the human's id in the tour player table
+    static constexpr int SPONSORS = 6;
+    static constexpr int ACHIEVEMENTS = 50;
+    static constexpr int PLANNERSLOTS = 15;
+
+    std::string savename;
+    QorDate dateGame;
+    int stablesize = 0;
+    int id = 0;
+    QorDate dateDOB;
+    int cash = 1000;
+    int horsespend = 0;
+    int horseearn = 0;
+    int gamblingspend = 0;
+    int gamblingwin = 0;
+    int sponsorearnings = 0;
+    int prizeearnings = 0;
+    int othermoney = 1000;
+    float happiness = 50.0f;
+    std::array<int, SPONSORS> sponsor_Level{};
+    std::array<int, SPONSORS> sponsor_Selected{};
+    std::array<int, ACHIEVEMENTS> achievements{};   // day number earned, 0 = not earned
+    std::array<int, PLANNERSLOTS> planner{};
+    int lastgym_speed = 0;
+    int lastgym_stamina = 0;
+
+    // A new career: dates from "gamestartyear", fresh shop, stable, roster and calendar, the welcome news,
+    // and the human's record (id 130) given the names, nation and the new-player screen's looks.
+    static std::shared_ptr<TProfile> Create(const std::string& first, const std::string& last, int day, int month,
+                                            int nationality, const std::string& save);
+
+    // Writes "Save/<savename>.sav" whole; a failed write keeps the previous file, logs and tells the
+    // player. 0 when written, -1 when not.
+    int SaveProfile();
+    // Loads the named save into this profile and the career tables. A save that cannot be opened or read
+    // whole shows "Could not load file: " and the path, and ends the program.
+    int LoadProfile(const std::string& name);
+    // The checked load behind LoadProfile: true when the save was read whole and applied; on false nothing
+    // of the running career (profile or tables) has been touched when the file was refused before parsing.
+    bool TryLoadProfile(const std::string& name);
+    static std::string SavePath(const std::string& name);
+    // Save names that may form a path: not empty, no folder separators, no control characters, not "."/"..".
+    static bool IsUsableSaveName(const std::string& name);
+
+    int GetAge() const;
+    double GetSkillTotal() const;
+    double GetLifestyle() const;
+    // The one gate for cash changes: 1 when applied, 0 when a payment was refused (check 1).
+    int UpdateCash(int amount, int check);
+    int UpdateGambling(float factor, int stake);
+    std::shared_ptr<TVirodo_Player> GetPlayer() const;
+    int AddHappiness(float delta);
+
+    int CheckSponsorOffers(int stagesWon);
+    int CheckAchievement(int n);
+    int CheckRankAchievements();
+    int CheckPersonalAchievements();
+
+    int CheckMoneyGrant();
+    int CheckGymStats();
+    int DoEndSeasonSkillLoss();
+
+    // Lifestyle points of an owned catalogue item.
+    static int LifestylePoints(int itemId);
+    // 1 in N per daily check for an exhausted player, by difficulty.
+    static int InjuryOdds(int difficulty);
+};
+
+extern std::shared_ptr<TProfile> gMyProfile;

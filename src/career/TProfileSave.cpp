@@ -1,0 +1,214 @@
+// The career save file: profile lines, then the shop, stable, players, tournaments, fixtures and news
+// blocks (each ending "//"), then 50 spare lines; every line through the save-line scrambler. The file is
+// built in memory and replaces the old one in a single atomic write. A load checks the whole file before
+// anything of the running career is replaced.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "career/TCareerLinks.h"
+#include "career/TFixture.h"
+#include "career/TNation.h"
+#include "career/TNews.h"
+#include "career/TProfile.h"
+#include "career/TSaveBuffer.h"
+#include "career/TShopItem.h"
+#include "career/TStableBlock.h"
+#include "career/TVirodo_Player.h"
+#include "career/TVirodo_Tournament.h"
+#include "career/TableFields.h"
+#include "platform/FileSystem.h"
+#include "platform/Stream.h"
+#include "platform/System.h"
+#include "services/AppLog.h"
+#include "shell/Formatting.h"
+#include "shell/Globals.h"
+#include "shell/SaveLine.h"
+
+namespace {
+
+constexpr int PROFILELINES = 92;
+constexpr int HAPPINESSLINE = 13;   // the one real among the profile lines
+constexpr int SPARELINES = 50;
+constexpr int MAXSTALLS = 8;
+// Day numbers a career can hold: 1 January of year 0 to 31 December 9999.
+constexpr int FIRSTDAY = 1721060;
+constexpr int LASTDAY = 5373484;
+
+// Fields each block's record lines hold at least (the last field may hold more ","), in file order:
+// shop, stable, players, tournaments, fixtures, news.
+constexpr std::array<int, 6> BLOCKFIELDS{5, 14, 64, 10, 16, 2};
+
+// The profile's values in file order, as references into one profile.
+std::vector<int*> IntLines(TProfile& p) {
+    std::vector<int*> lines{&p.dateGame.gDate, &p.stablesize,      &p.id,           &p.dateDOB.gDate,
+                            &p.cash,           &p.horsespend,      &p.horseearn,    &p.gamblingspend,
+                            &p.gamblingwin,    &p.sponsorearnings, &p.prizeearnings, &p.othermoney};
+    lines.push_back(nullptr);   // line 13, happiness
+    lines.push_back(&p.lastgym_speed);
+    lines.push_back(&p.lastgym_stamina);
+    for (int k = 0; k < TProfile::SPONSORS; ++k) {
+        lines.push_back(&p.sponsor_Level[static_cast<size_t>(k)]);
+        lines.push_back(&p.sponsor_Selected[static_cast<size_t>(k)]);
+    }
+    for (int& a : p.achievements) lines.push_back(&a);
+    for (int& slot : p.planner) lines.push_back(&slot);
+    return lines;
+}
+
+bool IsWholeInt(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digits = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == digits) return false;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    return i == text.size();
+}
+
+bool IsWholeReal(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    while (*end != '\0' && std::isspace(static_cast<unsigned char>(*end))) ++end;
+    return end != text.c_str() && *end == '\0' && std::isfinite(value);
+}
+
+size_t FieldCount(const std::string& line) {
+    return static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+// The whole file is there: every profile line a number, every block closed by "//" with complete record
+// lines, all spare lines present and the last line ended. Reads through a stream of its own.
+bool SaveIsWhole(const std::string& bytes) {
+    if (bytes.empty() || bytes.back() != '\n') return false;
+    TSaveBuffer in(bytes);
+    for (int line = 1; line <= PROFILELINES; ++line) {
+        if (in.Eof()) return false;
+        const std::string text = MyReadLine(in);
+        if (!(line == HAPPINESSLINE ? IsWholeReal(text) : IsWholeInt(text))) return false;
+    }
+    for (int fields : BLOCKFIELDS) {
+        for (;;) {
+            if (in.Eof()) return false;
+            const std::string text = MyReadLine(in);
+            if (text == "//") break;
+            if (!text.empty() && text[0] == ';') continue;
+            if (FieldCount(text) < static_cast<size_t>(fields)) return false;
+        }
+    }
+    for (int i = 0; i < SPARELINES; ++i) {
+        if (in.Eof()) return false;
+        MyReadLine(in);
+    }
+    return true;
+}
+
+// Values that index tables or drive the calendar are brought into their ranges.
+void ClampLoaded(TProfile& p) {
+    p.dateGame.gDate = std::clamp(p.dateGame.gDate, FIRSTDAY, LASTDAY);
+    p.dateDOB.gDate = std::clamp(p.dateDOB.gDate, FIRSTDAY, LASTDAY);
+    p.stablesize = std::clamp(p.stablesize, 0, MAXSTALLS);
+    p.id = TProfile::playerId;
+    p.cash = std::max(p.cash, 0);
+    p.happiness = std::isfinite(p.happiness) ? std::clamp(p.happiness, 0.0f, 100.0f) : 50.0f;
+    for (int k = 0; k < TProfile::SPONSORS; ++k) {
+        int& level = p.sponsor_Level[static_cast<size_t>(k)];
+        level = std::clamp(level, 0, 6);
+        int& chosen = p.sponsor_Selected[static_cast<size_t>(k)];
+        if (chosen != 0 && (chosen < 6 * k + 1 || chosen > 6 * k + 6)) chosen = 0;
+    }
+    for (int& day : p.achievements) day = std::max(day, 0);
+    p.achievements[0] = 0;
+    for (int& code : p.planner) {
+        if (!((code >= 0 && code <= 6) || code >= 101)) code = 0;
+    }
+}
+
+}  // namespace
+
+std::string TProfile::SavePath(const std::string& name) {
+    return gSaveLoc + "Save/" + name + ".sav";
+}
+
+bool TProfile::IsUsableSaveName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name) {
+        if (c < 32 || c == 127 || c == '/' || c == '\\') return false;
+    }
+    return true;
+}
+
+int TProfile::SaveProfile() {
+    AppLog("SaveProfile");
+    const std::string path = SavePath(savename);
+    if (!IsUsableSaveName(savename)) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, unusable save name: " + savename);
+        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, savename);
+        return -1;
+    }
+    TSaveBuffer out;
+    for (int* value : IntLines(*this)) {
+        MyWriteLine(out, value ? std::to_string(*value) : RealToString(happiness));
+    }
+    TShopItem::SaveData(out);
+    TStableBlock::SaveData(out);
+    TVirodo_Player::SaveData(out);
+    TVirodo_Tournament::SaveData(out);
+    TFixture::SaveData(out);
+    TNews::SaveData(out);
+    for (int i = 0; i < SPARELINES; ++i) MyWriteLine(out, "SPARE");
+    if (!plat::WriteFileAtomic(path, out.Bytes())) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Career could not be saved: " + path);
+        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, savename);
+        return -1;
+    }
+    return 0;
+}
+
+bool TProfile::TryLoadProfile(const std::string& name) {
+    TNation::LoadData();
+    const std::string path = SavePath(name);
+    AppLog("LoadProfile:" + path);
+    std::string bytes;
+    if (!IsUsableSaveName(name) || !plat::LoadBytes(path, bytes)) return false;
+    if (!SaveIsWhole(bytes)) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Save file is incomplete or damaged: " + path);
+        return false;
+    }
+    TSaveBuffer in(bytes);
+    TProfile loaded;
+    for (int* value : IntLines(loaded)) {
+        const std::string text = MyReadLine(in);
+        if (value) {
+            *value = FieldInt(text);
+        } else {
+            loaded.happiness = static_cast<float>(FieldReal(text));
+        }
+    }
+    ClampLoaded(loaded);
+    loaded.savename = name;
+    // The blocks were checked whole above, so every reader finds its "//".
+    TShopItem::LoadData(&in);
+    TStableBlock::LoadData(&in);
+    TVirodo_Player::LoadData(&in);
+    TVirodo_Tournament::LoadData(&in);
+    TFixture::LoadData(&in);
+    TNews::LoadData(&in);
+    *this = loaded;
+    return true;
+}
+
+int TProfile::LoadProfile(const std::string& name) {
+    if (!TryLoadProfile(name)) {
+        const std::string text = "Could not load file: " + SavePath(name);
+        AppLog(text);
+        plat::Notify(text, true);
+        plat::EndProgram(1);
+    }
+    return 0;
+}

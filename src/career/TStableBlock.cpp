@@ -1,0 +1,28 @@
+#include "career/TStableBlock.h"
+
+#include <utility>
+
+#include "shell/SaveLine.h"
+
+TStableBlock::Reader TStableBlock::reader;
+TStableBlock::Writer TStableBlock::writer;
+
+void TStableBlock::Register(Reader r, Writer w) {
+    reader = std::move(r);
+    writer = std::move(w);
+}
+
+int TStableBlock::LoadData(plat::TStream* stream) {
+    if (reader) return reader(stream);
+    if (!stream) return 0;
+    while (!stream->Eof()) {
+        if (MyReadLine(*stream) == "//") break;
+    }
+    return 0;
+}
+
+int TStableBlock::SaveData(plat::TStream& stream) {
+    if (writer) return writer(stream);
+    MyWriteLine(stream, "//");
+    return 0;
+}

@@ -1,0 +1,210 @@
+#include "gui/LayoutReader.h"
+
+#include <libxml/xmlreader.h>
+
+#include <functional>
+
+#include "gui/GuiDebug.h"
+#include "gui/LayoutParsers.h"
+#include "gui/qor_GUI.h"
+#include "gui/qor_Link.h"
+#include "gui/qor_TGadget.h"
+#include "gui/qor_TPanel.h"
+#include "gui/qor_TScreen.h"
+#include "gui/qor_XMLReader.h"
+#include "platform/FileSystem.h"
+#include "services/AppLog.h"
+#include "services/Locale.h"
+
+namespace {
+constexpr int kElement = 1;
+constexpr int kEndTag = 15;
+// No network, no DTD loading, no entity substitution; errors are reported by us, not printed.
+constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+xmlTextReaderPtr OpenReader(const std::string& path) {
+    return xmlReaderForFile(path.c_str(), nullptr, kXmlOptions);
+}
+
+std::string LocalName(xmlTextReaderPtr r) {
+    const xmlChar* n = xmlTextReaderConstLocalName(r);
+    return n ? std::string(reinterpret_cast<const char*>(n)) : std::string();
+}
+
+// A layout file that is not well-formed is skipped whole, so no half-built panel reaches the screens.
+bool WellFormed(const std::string& path) {
+    xmlTextReaderPtr r = OpenReader(path);
+    if (!r) return false;
+    int ret;
+    while ((ret = xmlTextReaderRead(r)) == 1) {
+    }
+    xmlFreeTextReader(r);
+    return ret == 0;
+}
+
+bool EndsInXml(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    return dot != std::string::npos && name.substr(dot + 1) == "xml";
+}
+
+// Depth first, in sorted order, by full paths: the process's current folder is never changed.
+void WalkDir(const std::string& folder, const std::function<void(const std::string&)>& parse) {
+    if (plat::FileType(folder) != plat::FILETYPE_DIR) return;
+    for (const std::string& entry : plat::ReadDir(folder)) {
+        const std::string path = folder + "/" + entry;
+        const int type = plat::FileType(path);
+        if (type == plat::FILETYPE_DIR) WalkDir(path, parse);
+        else if (type == plat::FILETYPE_FILE && EndsInXml(entry)) parse(path);
+    }
+}
+
+void ApplyCommon(qor_TGadget* g, const qor_XMLReader& a) {
+    const std::string colour = a.Attribute("colour");
+    if (!colour.empty()) g->HexColour(colour, 0, 0);
+    const std::string textcolour = a.Attribute("textcolour");
+    if (!textcolour.empty()) g->HexTextColour(textcolour, 0, 0);
+    if (!a.Attribute("alpha").empty()) g->SetAlpha(a.FloatAttribute("alpha"), 0, 0);
+    if (!a.Attribute("textalpha").empty()) g->SetTextAlpha(a.FloatAttribute("textalpha"), 0, 0);
+    if (a.Attribute("hide") == "true") g->Hide();
+    const std::string font = a.Attribute("font");
+    if (!font.empty()) g->SetFont(font);
+}
+
+void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r) {
+    int ret = xmlTextReaderRead(r);
+    if (ret != 1) {
+        qor_DebugLog("Problem: VAL = " + std::to_string(ret));
+        return;
+    }
+    while (xmlTextReaderNodeType(r) != kEndTag) {
+        if (xmlTextReaderNodeType(r) == kElement) {
+            const qor_XMLReader a(r);
+            const std::string element = LocalName(r);
+            const std::string name = a.Attribute("name");
+            const int x = a.IntAttribute("x");
+            const int y = a.IntAttribute("y");
+            const int w = a.IntAttribute("w");
+            const int h = a.IntAttribute("h");
+            std::string text = a.Attribute("text");
+            if (!text.empty()) text = GetLocaleText(text);
+            qor_TGadget* gadget = nullptr;
+            // Every entry of the name runs; the last result is the element's gadget.
+            for (size_t i = 0; i < TGadgetType::gTypeList.size(); ++i) {
+                const TGadgetType& t = TGadgetType::gTypeList[i];
+                if (t.gName == element) gadget = t.fFunction(name, x, y, w, h, text, parent, a);
+            }
+            if (gadget) {
+                ApplyCommon(gadget, a);
+                qor_DebugLog("Created gadget: " + gadget->gName);
+            }
+            if (!xmlTextReaderIsEmptyElement(r)) ParseGadgets(gadget, r);
+        }
+        if (xmlTextReaderRead(r) != 1) return;
+    }
+}
+}  // namespace
+
+void xmlqorgui_Init() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    xmlInitParser();
+    qorgui_Init();
+    qor_Link::Links.clear();
+}
+
+void qor_Initialise_XML() {
+    TGadgetType::Create("panel", qor_Parse_Panel);
+    TGadgetType::Create("button", qor_Parse_Button);
+    TGadgetType::Create("imagebutton", qor_Parse_ImageButton);
+    TGadgetType::Create("textfield", qor_Parse_TextField);
+    TGadgetType::Create("scrollbar", qor_Parse_ScrollBar);
+    TGadgetType::Create("label", qor_Parse_Label);
+    TGadgetType::Create("checkbox", qor_Parse_Checkbox);
+    TGadgetType::Create("progressbar", qor_Parse_ProgressBar);
+    TGadgetType::Create("combobox", qor_Parse_ComboBox);
+    TGadgetType::Create("comboitem", qor_Parse_ComboItem);
+    TGadgetType::Create("image", qor_Parse_Image);
+    TGadgetType::Create("table", qor_Parse_Table);
+    TGadgetType::Create("tablecolumn", qor_Parse_TableColumn);
+    TGadgetType::Create("searchbox", qor_Parse_SearchBox);
+    TGadgetType::Create("canvas", qor_Parse_Canvas);
+    TGadgetType::Create("date", qor_Parse_Date);
+    TGadgetType::Create("slider", qor_Parse_Slider);
+    TGadgetType::Create("group", qor_Parse_Group);
+}
+
+void qor_XML_AddGadget(const std::string& name, qor_ElementParser parser) {
+    if (name.empty()) return;
+    TGadgetType::Create(name, std::move(parser));
+}
+
+void qor_ParseGUI() {
+    qor_ParseFonts();
+    qor_ParsePanels();
+    qor_ParseScreens();
+}
+
+void qor_ParseFonts() { qor_ParseFontFile(qor_GUI::gSkin + "/Fonts/Fonts.xml"); }
+void qor_ParsePanels() { qor_ParsePanelDir(qor_GUI::gSkin + "/Panels"); }
+
+void qor_ParseScreens() {
+    qor_ParseScreenDir(qor_GUI::gSkin + "/Screens");
+    qor_Link::CreateAll();
+}
+
+void qor_ParseFontFile(const std::string& path) {
+    if (plat::FileType(path) != plat::FILETYPE_FILE) return;
+    xmlTextReaderPtr r = OpenReader(path);
+    if (!r) return;
+    qor_DebugLog("Parsing file: " + path);
+    if (xmlTextReaderRead(r) == 1) {
+        while (xmlTextReaderNodeType(r) != kEndTag) {
+            if (xmlTextReaderNodeType(r) == kElement && LocalName(r) == "font") {
+                const qor_XMLReader a(r);
+                const std::string name = a.Attribute("name");
+                if (!name.empty()) qor_AddFont(name, a.Attribute("url"), a.IntAttribute("size"));
+            }
+            if (xmlTextReaderRead(r) != 1) break;
+        }
+    }
+    xmlFreeTextReader(r);
+}
+
+void qor_ParsePanelDir(const std::string& folder) { WalkDir(folder, qor_ParsePanelFile); }
+void qor_ParseScreenDir(const std::string& folder) { WalkDir(folder, qor_ParseScreenFile); }
+
+void qor_ParsePanelFile(const std::string& path) {
+    if (!WellFormed(path)) {
+        AppLog("Layout file could not be read and is skipped: " + path);
+        return;
+    }
+    xmlTextReaderPtr r = OpenReader(path);
+    if (!r) return;
+    qor_DebugLog("Parsing file: " + path);
+    ParseGadgets(nullptr, r);
+    xmlFreeTextReader(r);
+}
+
+void qor_ParseScreenFile(const std::string& path) {
+    if (!WellFormed(path)) {
+        AppLog("Layout file could not be read and is skipped: " + path);
+        return;
+    }
+    xmlTextReaderPtr r = OpenReader(path);
+    if (!r) return;
+    qor_DebugLog("Parsing file: " + path);
+    if (xmlTextReaderRead(r) == 1 && LocalName(r) == "screen") {
+        const qor_XMLReader a(r);
+        const std::string name = a.Attribute("name");
+        qor_TScreen* screen = name.empty() ? nullptr : qor_CreateScreen(name, a.Attribute("family"));
+        if (screen) {
+            while (xmlTextReaderRead(r) == 1 && xmlTextReaderNodeType(r) != kEndTag) {
+                if (xmlTextReaderNodeType(r) == kElement && LocalName(r) == "panel") {
+                    if (qor_TPanel* p = qor_GUI::GetPanel(a.Attribute("name"))) screen->AddPanel(p);
+                }
+            }
+        }
+    }
+    xmlFreeTextReader(r);
+}

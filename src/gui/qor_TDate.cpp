@@ -1,0 +1,87 @@
+#include "gui/qor_TDate.h"
+
+#include "gui/GuiSkin.h"
+#include "gui/qor_EventQueue.h"
+#include "gui/qor_GUI.h"
+#include "gui/qor_TDatePanel.h"
+#include "platform/Draw2D.h"
+#include "services/Dates.h"
+
+std::vector<plat::ImagePtr> qor_TDate::gImage(9);
+plat::ImagePtr qor_TDate::gDateImage;
+
+qor_TDate* qor_TDate::Create(const std::string& name, int x, int y, int w, int h, int start, int end,
+                             qor_TGadget* parent) {
+    qor_TDate* d = qor_GUI::New<qor_TDate>();
+    d->PopulateGadget(name, x, y, w, h, parent);
+    d->gDatePanel = qor_CreateDatePanel(name + ":Panel", d);
+    d->SetRange(start, end);
+    return d;
+}
+
+qor_TDate* qor_CreateDate(const std::string& name, int x, int y, int w, int h, int start, int end,
+                          qor_TGadget* parent) {
+    if (name.empty()) return nullptr;
+    return qor_TDate::Create(name, x, y, w, h, start, end, parent);
+}
+
+void qor_TDate::SetDate(int dayNumber) {
+    gDate = dayNumber;
+    gText = qor_JulianDateStr(dayNumber, 0, 0);
+    int day = 0, month = 0, year = 0;
+    qor_JulianDate(dayNumber, day, month, year);
+    gDatePanel->SelectMonth(month);
+    gDatePanel->SelectYear(year);
+}
+
+void qor_TDate::SetCalendarDate(int day, int month, int year) { SetDate(qor_JulianDay(day, month, year)); }
+
+void qor_TDate::SetRange(int start, int end) { gDatePanel->SetRange(start, end); }
+
+void qor_TDate::Open(int x, int y) {
+    gDatePanel->Activate(x, y);
+    qor_CreateEvent(EVENT_GADGETOPEN, this, 1, 0, 0, static_cast<qor_TGadget*>(gDatePanel));
+}
+
+void qor_TDate::Close() {
+    gDatePanel->Hide();
+    gDatePanel->Deactivate();
+}
+
+void qor_TDate::Render(float ox, float oy) {
+    if (gHidden) return;
+    plat::SetColor(gColour[0], gColour[1], gColour[2]);
+    plat::SetAlpha(gAlpha);
+    plat::SetImageFont(gFont);
+    const int x = static_cast<int>(gX + ox);
+    const int y = static_cast<int>(gY + oy);
+    qor_DrawNineSlice(gImage, x, y, gW, gH, 5);
+    plat::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
+    plat::DrawText(gText, static_cast<float>(x + 5), static_cast<float>(y + 3));
+    if (gDateImage) plat::DrawImage(gDateImage, x + gW - 12, y + gH - 10, 0);
+    qor_TGadget::Render(ox, oy);
+}
+
+void qor_TDate::UpdateMouseOver(int ox, int oy) {
+    qor_GUI::SetCursor(1);
+    qor_TGadget::UpdateMouseOver(ox, oy);
+}
+
+void qor_TDate::UpdateMouseDown(int ox, int oy) {
+    qor_GUI::SetCursor(2);
+    qor_TGadget::UpdateMouseDown(ox, oy);
+}
+
+void qor_TDate::UpdateMouseRelease(int ox, int oy) {
+    const int x = static_cast<int>(gX + ox);
+    const int y = static_cast<int>(gY + oy);
+    const int below = static_cast<int>(y + gH + 2);
+    const int top = below + gDatePanel->gH > qor_GUI::ScreenHeight() ? static_cast<int>(y - 2 - gDatePanel->gH) : below;
+    Open(x, top);
+    qor_TGadget::UpdateMouseRelease(ox, oy);
+}
+
+void qor_TDate::RefreshSkin() {
+    qor_CutNineSlice("combobox.png", 5, gImage);
+    gDateImage = qor_LoadSkinImage("combobox arrow.png");
+}

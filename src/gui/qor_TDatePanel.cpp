@@ -1,0 +1,131 @@
+#include "gui/qor_TDatePanel.h"
+
+#include <cstdlib>
+
+#include "gui/GuiSkin.h"
+#include "gui/qor_EventQueue.h"
+#include "gui/qor_GUI.h"
+#include "gui/qor_TComboBox.h"
+#include "gui/qor_TDate.h"
+#include "gui/qor_TTable.h"
+#include "platform/Draw2D.h"
+#include "platform/Input.h"
+#include "services/Dates.h"
+
+std::vector<plat::ImagePtr> qor_TDatePanel::gImage(9);
+
+namespace {
+// Language keys of the day grid's headings, Sunday first.
+const char* const kDayKeys[7] = {"CGUI_DAY_SUN", "CGUI_DAY_MON", "CGUI_DAY_TUE", "CGUI_DAY_WED",
+                                 "CGUI_DAY_THU", "CGUI_DAY_FRI", "CGUI_DAY_SAT"};
+}  // namespace
+
+qor_TDatePanel* qor_TDatePanel::Create(const std::string& name, qor_TDate* field) {
+    qor_TDatePanel* p = qor_GUI::New<qor_TDatePanel>();
+    p->PopulateGadget(name, 0, 0, 180, 180, nullptr);
+    qor_GUI::AddExtra(p);
+    p->gDate = field;
+    p->gMonth = qor_CreateComboBox(name + ":Month", "", 5, 5, 95, 20, 95, 270, 18, p);
+    for (int m = 1; m <= 12; ++m) p->gMonth->AddItem(qor_Month(m, 1), m, {}, nullptr);
+    p->gYear = qor_CreateComboBox(name + ":Year", "", 105, 5, 70, 20, 70, 200, 18, p);
+    p->gCalendar = qor_CreateTable(name + ":Results", 5, 30, 145, kDayKeys[0], 22, nullptr, 0, 18, 1, p);
+    for (int c = 1; c < 7; ++c) p->gCalendar->AddColumn(22, kDayKeys[c], nullptr, 0, 0);
+    p->gCalendar->HexColour("000000", 2, -1);
+    p->gCalendar->SetAlpha(0.5f, 2, -1);
+    p->gCalendar->HexTextColour("FFFFFF", 2, -1);
+    p->Hide();
+    p->Refresh();
+    p->SetChildEvents(1);
+    return p;
+}
+
+qor_TDatePanel* qor_CreateDatePanel(const std::string& name, qor_TDate* field) {
+    if (name.empty()) return nullptr;
+    return qor_TDatePanel::Create(name, field);
+}
+
+void qor_TDatePanel::SetRange(int start, int end) {
+    gStart = start;
+    gEnd = end < start ? start : end;
+    Refresh();
+}
+
+void qor_TDatePanel::Refresh() {
+    if (!gYear) return;
+    gYear->ClearItems();
+    for (int y = gStart; y <= gEnd; ++y) gYear->AddItem(std::to_string(y), y, {}, nullptr);
+    gMonth->SelectItem(0);
+    gYear->SelectItem(0);
+    RefreshCalendar();
+}
+
+void qor_TDatePanel::RefreshCalendar() {
+    gMonthItem = gMonth->SelectedData();
+    gYearItem = gYear->SelectedData();
+    gCalendar->ClearItems();
+    const QorCalendarGrid grid = qor_Calendar(gMonthItem, gYearItem);
+    for (int r = 0; r < 6; ++r) {
+        gCalendar->AddItem({}, 0);
+        for (int c = 0; c < 7; ++c) {
+            if (grid[c][r] != 0) gCalendar->SetText(r, c, std::to_string(grid[c][r]));
+        }
+    }
+}
+
+void qor_TDatePanel::SelectDay(int day) {
+    if (day >= 1 && day <= 31) gDate->SetCalendarDate(day, gMonthItem, gYearItem);
+}
+
+void qor_TDatePanel::SelectMonth(int month) { gMonth->SelectItem(month - 1); }
+void qor_TDatePanel::SelectYear(int year) { gYear->SelectData(year); }
+
+void qor_TDatePanel::Activate(int x, int y) {
+    gX = static_cast<float>(x);
+    gY = static_cast<float>(y);
+    Show();
+    qor_GUI::SetActiveGadget(this);
+    gCalendar->SelectItem(-1);
+    qor_CreateEvent(EVENT_GADGETOPEN, this, 1, 0, 0);
+}
+
+void qor_TDatePanel::Deactivate() {
+    qor_GUI::ClearActiveGadget();
+    gState = IDLE_STATE;
+    qor_CreateEvent(EVENT_GADGETCLOSE, gDate, 0, 0, 0);
+}
+
+void qor_TDatePanel::Render(float ox, float oy) {
+    if (gHidden) return;
+    plat::SetColor(gColour[0], gColour[1], gColour[2]);
+    plat::SetAlpha(gAlpha);
+    plat::SetImageFont(gFont);
+    qor_DrawNineSlice(gImage, static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH, 5);
+    qor_TGadget::Render(ox, oy);
+}
+
+void qor_TDatePanel::Update(int ox, int oy) {
+    if (gMonth->SelectedData() != gMonthItem || gYear->SelectedData() != gYearItem) RefreshCalendar();
+    qor_TGadget::Update(ox, oy);
+    ProcessEvents();
+    if (qor_GUI::ActiveGadget(this) && plat::MouseDown(1) && !gHidden) UpdateMouseDown(ox, oy);
+}
+
+void qor_TDatePanel::UpdateMouseDown(int ox, int oy) {
+    qor_TGadget::UpdateMouseDown(ox, oy);
+    if (gHidden) return;
+    qor_CreateEvent(EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<qor_TGadget*>(this));
+    Hide();
+}
+
+void qor_TDatePanel::ProcessEvents() {
+    const std::vector<qor_EventPtr> events = gChildEvents;
+    for (const qor_EventPtr& e : events) {
+        if (e->gSource != gCalendar || e->gID != EVENT_GADGETSELECT) continue;
+        Deactivate();
+        const auto* text = std::get_if<std::string>(&e->gExtra);
+        SelectDay(text ? std::atoi(text->c_str()) : 0);
+        Hide();
+    }
+}
+
+void qor_TDatePanel::RefreshSkin() { qor_CutNineSlice("menu.png", 5, gImage); }

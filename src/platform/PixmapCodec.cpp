@@ -1,0 +1,228 @@
+// PNG and JPEG reading and writing for pixmaps; files come and go through the stream layer.
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>   // needs size_t and FILE declared first
+#include <png.h>
+
+#include "platform/GfxInternal.h"
+#include "platform/Pixmap.h"
+#include "platform/Stream.h"
+
+namespace plat {
+
+namespace {
+
+bool IsPNG(const std::string& bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+bool IsJPEG(const std::string& bytes) {
+    return bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF;
+}
+
+PixmapPtr DecodePNG(const std::string& bytes, const std::string& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        gfx::LogError("PNG cannot be read: " + path + " (" + image.message + ")");
+        return nullptr;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto pixmap = CreatePixmap(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixmap->data(), 0, nullptr)) {
+        gfx::LogError("PNG cannot be read: " + path + " (" + image.message + ")");
+        png_image_free(&image);
+        return nullptr;
+    }
+    return pixmap;
+}
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void JpegErrorExit(j_common_ptr info) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    info->err->format_message(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void JpegQuiet(j_common_ptr, int) {}
+
+// No C++ objects with destructors may live between setjmp and longjmp here.
+bool DecodeJPEGInto(const std::string& bytes, TPixmap* (*make)(int, int, void*), void* ctx, char* message) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegQuiet;
+    if (setjmp(err.jump)) {
+        std::memcpy(message, err.message, sizeof err.message);
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    TPixmap* pixmap = make(int(info.output_width), int(info.output_height), ctx);
+    const int width = int(info.output_width);
+    JSAMPROW row = static_cast<JSAMPROW>(
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(width * 3), 1)[0]);
+    while (info.output_scanline < info.output_height) {
+        const int y = int(info.output_scanline);
+        jpeg_read_scanlines(&info, &row, 1);
+        uint8_t* dst = pixmap->data() + size_t(y) * size_t(width) * 4;
+        for (int x = 0; x < width; ++x) {
+            dst[x * 4 + 0] = row[x * 3 + 0];
+            dst[x * 4 + 1] = row[x * 3 + 1];
+            dst[x * 4 + 2] = row[x * 3 + 2];
+            dst[x * 4 + 3] = 255;
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+PixmapPtr DecodeJPEG(const std::string& bytes, const std::string& path) {
+    PixmapPtr result;
+    char message[JMSG_LENGTH_MAX] = {0};
+    auto make = [](int w, int h, void* ctx) -> TPixmap* {
+        auto& out = *static_cast<PixmapPtr*>(ctx);
+        out = CreatePixmap(w, h);
+        return out.get();
+    };
+    if (!DecodeJPEGInto(bytes, make, &result, message)) {
+        gfx::LogError("JPEG cannot be read: " + path + " (" + message + ")");
+        return nullptr;
+    }
+    return result;
+}
+
+bool WriteAll(const std::string& path, const void* data, size_t size) {
+    StreamPtr out = WriteStream(path);
+    if (!out) {
+        gfx::LogError("cannot write image file: " + path);
+        return false;
+    }
+    const bool ok = out->Write(data, size) == size && out->Flush() && out->Good();
+    if (!ok) gfx::LogError("cannot write image file: " + path);
+    return ok;
+}
+
+bool EncodeJPEG(const TPixmap& pixmap, int quality, unsigned char** buffer, unsigned long* size, char* message) {
+    jpeg_compress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegQuiet;
+    if (setjmp(err.jump)) {
+        std::memcpy(message, err.message, sizeof err.message);
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, buffer, size);
+    info.image_width = JDIMENSION(pixmap.width());
+    info.image_height = JDIMENSION(pixmap.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    JSAMPROW row = static_cast<JSAMPROW>(
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(pixmap.width() * 3), 1)[0]);
+    while (info.next_scanline < info.image_height) {
+        const uint8_t* src = pixmap.data() + size_t(info.next_scanline) * size_t(pixmap.width()) * 4;
+        for (int x = 0; x < pixmap.width(); ++x) {
+            row[x * 3 + 0] = src[x * 4 + 0];
+            row[x * 3 + 1] = src[x * 4 + 1];
+            row[x * 3 + 2] = src[x * 4 + 2];
+        }
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+}  // namespace
+
+PixmapPtr LoadPixmap(const std::string& path) {
+    std::string bytes;
+    if (!LoadBytes(path, bytes)) {
+        gfx::LogError("image file not found: " + path);
+        return nullptr;
+    }
+    if (IsPNG(bytes)) return DecodePNG(bytes, path);
+    if (IsJPEG(bytes)) return DecodeJPEG(bytes, path);
+    gfx::LogError("not a PNG or JPEG image: " + path);
+    return nullptr;
+}
+
+PixmapPtr LoadPixmapPNG(const std::string& path) {
+    std::string bytes;
+    if (!LoadBytes(path, bytes)) {
+        gfx::LogError("image file not found: " + path);
+        return nullptr;
+    }
+    if (!IsPNG(bytes)) {
+        gfx::LogError("not a PNG image: " + path);
+        return nullptr;
+    }
+    return DecodePNG(bytes, path);
+}
+
+bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path) {
+    if (pixmap.width() <= 0 || pixmap.height() <= 0) {
+        gfx::LogError("cannot save an empty pixmap: " + path);
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(pixmap.width());
+    image.height = png_uint_32(pixmap.height());
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixmap.data(), 0, nullptr)) {
+        gfx::LogError("PNG cannot be encoded: " + path);
+        return false;
+    }
+    std::string buffer(size, '\0');
+    if (!png_image_write_to_memory(&image, buffer.data(), &size, 0, pixmap.data(), 0, nullptr)) {
+        gfx::LogError("PNG cannot be encoded: " + path);
+        return false;
+    }
+    return WriteAll(path, buffer.data(), size);
+}
+
+bool SavePixmapJPeg(const TPixmap& pixmap, const std::string& path, int quality) {
+    if (pixmap.width() <= 0 || pixmap.height() <= 0) {
+        gfx::LogError("cannot save an empty pixmap: " + path);
+        return false;
+    }
+    quality = quality < 1 ? 1 : (quality > 100 ? 100 : quality);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    char message[JMSG_LENGTH_MAX] = {0};
+    const bool encoded = EncodeJPEG(pixmap, quality, &buffer, &size, message);
+    bool ok = false;
+    if (encoded)
+        ok = WriteAll(path, buffer, size);
+    else
+        gfx::LogError("JPEG cannot be encoded: " + path + " (" + message + ")");
+    std::free(buffer);
+    return ok;
+}
+
+}  // namespace plat

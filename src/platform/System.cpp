@@ -1,0 +1,204 @@
+#include "platform/System.h"
+
+#include <SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "platform/Audio.h"
+#include "platform/FileSystem.h"
+#include "platform/Stream.h"
+
+namespace plat {
+
+namespace {
+
+bool IsDir(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string StripTrailingSlashes(std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+std::string HomeDir() {
+    const char* home = std::getenv("HOME");
+    std::string h = home ? home : "";
+    if (h.empty() || h[0] != '/') {
+        if (const passwd* pw = ::getpwuid(::getuid())) h = pw->pw_dir ? pw->pw_dir : "";
+    }
+    return StripTrailingSlashes(h);
+}
+
+// One value of user-dirs.dirs: "$HOME/rest" or "/absolute", shell double-quoted. Empty when unusable.
+std::string ParseUserDirValue(const std::string& raw, const std::string& home) {
+    size_t a = raw.find('"');
+    if (a == std::string::npos) return std::string();
+    std::string value;
+    bool closed = false;
+    for (size_t i = a + 1; i < raw.size(); ++i) {
+        char c = raw[i];
+        if (c == '\\' && i + 1 < raw.size()) {
+            value.push_back(raw[++i]);
+            continue;
+        }
+        if (c == '"') {
+            closed = true;
+            break;
+        }
+        value.push_back(c);
+    }
+    if (!closed) return std::string();
+    if (value.rfind("$HOME", 0) == 0 && (value.size() == 5 || value[5] == '/')) {
+        if (home.empty() || home == "/") return std::string();
+        value = home + value.substr(5);
+    } else if (value.empty() || value[0] != '/') {
+        return std::string();
+    }
+    value = StripTrailingSlashes(value);
+    return value == "/" ? std::string() : value;
+}
+
+std::string XdgDocumentsDir(const std::string& home) {
+    const char* cfg = std::getenv("XDG_CONFIG_HOME");
+    std::string folder = cfg && cfg[0] == '/' ? cfg : (home.empty() ? std::string() : home + "/.config");
+    if (folder.empty()) return std::string();
+    StreamPtr s = ReadStream(StripTrailingSlashes(folder) + "/user-dirs.dirs");
+    if (!s) return std::string();
+    std::string found;
+    while (!s->Eof()) {
+        std::string line = ReadLineUTF8(*s);
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        const std::string key = "XDG_DOCUMENTS_DIR=";
+        if (line.compare(start, key.size(), key) != 0) continue;
+        found = ParseUserDirValue(line.substr(start + key.size()), home);   // the last line wins
+    }
+    return found;
+}
+
+void MarkDescriptorsCloseOnExec() {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return;
+    int self = ::dirfd(dir);
+    while (dirent* e = ::readdir(dir)) {
+        int fd = std::atoi(e->d_name);
+        if (fd > 2 && fd != self) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    ::closedir(dir);
+}
+
+void ShutDownMedia() {
+    CloseAudio();
+    if (SDL_WasInit(0) != 0) SDL_Quit();
+    std::fflush(nullptr);
+}
+
+}  // namespace
+
+int64_t MilliSecs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Delay(int milliseconds) {
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void Notify(const std::string& text, bool serious) {
+    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+    if (window) {
+        const char* title = SDL_GetWindowTitle(window);
+        Uint32 kind = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+        if (SDL_ShowSimpleMessageBox(kind, title ? title : "", text.c_str(), window) == 0) return;
+    }
+    std::fprintf(stderr, "%s%s\n", serious ? "Error: " : "", text.c_str());
+    std::fflush(stderr);
+}
+
+bool OpenURL(const std::string& target) {
+    if (target.empty()) return false;
+    // Everything the child needs is made before fork: only async-signal-safe calls after it.
+    std::string prog = "xdg-open";
+    std::vector<char*> argv = {prog.data(), const_cast<char*>(target.c_str()), nullptr};
+    pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        // The grandchild runs the handler; the child exits at once so nobody waits on the viewer.
+        pid_t grandchild = ::fork();
+        if (grandchild == 0) {
+            ::execvp(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::_exit(grandchild < 0 ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void HideMouse() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_DISABLE);
+}
+
+void ShowMouse() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(SDL_ENABLE);
+}
+
+std::string DocumentsDir() {
+    std::string home = HomeDir();
+    std::string xdg = XdgDocumentsDir(home);
+    if (!xdg.empty()) return xdg;
+    if (!home.empty() && home != "/") {
+        if (IsDir(home + "/Documents")) return home + "/Documents";
+        return home;
+    }
+    // No usable home at all: never hand out the file system root.
+    std::string cwd = CurrentDir();
+    return !cwd.empty() && cwd != "/" ? cwd : std::string("/tmp");
+}
+
+std::string AppFile() {
+    std::vector<char> buf(4096);
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return std::string();
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string AppDir() {
+    std::string file = AppFile();
+    size_t slash = file.find_last_of('/');
+    if (slash == std::string::npos) return CurrentDir();
+    if (slash == 0) return "/";
+    return file.substr(0, slash);
+}
+
+void EndProgram(int status) {
+    ShutDownMedia();
+    ::_exit(status);
+}
+
+void RestartProgram() {
+    std::string self = AppFile();
+    ShutDownMedia();
+    MarkDescriptorsCloseOnExec();
+    std::vector<char*> argv = {self.empty() ? const_cast<char*>("corvanta-virodo") : self.data(), nullptr};
+    ::execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "Error: could not restart the program\n");
+    ::_exit(1);
+}
+
+}  // namespace plat

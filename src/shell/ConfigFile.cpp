@@ -1,0 +1,104 @@
+#include "shell/ConfigFile.h"
+
+#include <cstdlib>
+
+#include "platform/Stream.h"
+#include "services/AppLog.h"
+#include "shell/Formatting.h"
+#include "shell/Globals.h"
+
+namespace {
+
+// Latin-1 lower-casing: A-Z and the accented capitals (not the multiplication sign).
+char LowerLatin1(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) return static_cast<char>(u + 0x20);
+    return c;
+}
+
+std::string LowerLatin1(std::string s) {
+    for (char& c : s) c = LowerLatin1(c);
+    return s;
+}
+
+std::string CompletePath(const std::string& path) {
+    // An empty root is contained in every path, so nothing changes before start-up sets the roots.
+    if (path.find(gAppLoc) != std::string::npos || path.find(gSaveLoc) != std::string::npos) return path;
+    return gAppLoc + path;
+}
+
+struct Lookup {
+    bool opened = false;
+    bool matched = false;
+    std::string value;   // Latin-1, lower case, of the last matching line
+};
+
+// Scans every line of the file; a line ends at LF or a zero byte, CRs are dropped wherever they stand.
+Lookup Find(const std::string& path, const std::string& lowerKey) {
+    Lookup result;
+    std::string bytes;
+    if (!plat::LoadBytes(path, bytes)) return result;
+    result.opened = true;
+    std::string line;
+    auto finishLine = [&]() {
+        if (line.size() >= lowerKey.size()) {
+            const std::string lower = LowerLatin1(line);
+            if (lower.compare(0, lowerKey.size(), lowerKey) == 0) {
+                result.matched = true;
+                // The one character after the key is skipped, whatever it is; nothing is trimmed.
+                result.value = lower.size() > lowerKey.size() + 1 ? lower.substr(lowerKey.size() + 1) : "";
+            }
+        }
+        line.clear();
+    };
+    for (char c : bytes) {
+        if (c == '\n' || c == '\0') {
+            finishLine();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) finishLine();
+    return result;
+}
+
+}  // namespace
+
+float LoadVariable(const std::string& path, const std::string& key, float min, float max) {
+    const std::string full = CompletePath(path);
+    const std::string lowerKey = LowerLatin1(plat::Utf8ToLatin1(key));
+    const std::string keyText = plat::Latin1ToUtf8(lowerKey);
+    float value = 0.0f;
+    const Lookup found = Find(full, lowerKey);
+    if (!found.opened) {
+        AppLog("Could not open file: " + full + ": " + keyText);
+    } else {
+        if (found.matched) {
+            value = static_cast<float>(std::strtod(found.value.c_str(), nullptr));
+        } else {
+            AppLog("Could not load variable: " + keyText);
+        }
+    }
+    // Lower bound first, written so that a NaN fails it; with min > max the result is max.
+    if (!(value >= min)) value = min;
+    if (!(value <= max)) value = max;
+    if (found.opened) AppLog("Load variable: " + keyText + " = " + RealToString(value));
+    return value;
+}
+
+std::string LoadVariableString(const std::string& path, const std::string& key) {
+    const std::string full = CompletePath(path);
+    const std::string lowerKey = LowerLatin1(plat::Utf8ToLatin1(key));
+    const std::string keyText = plat::Latin1ToUtf8(lowerKey);
+    AppLog("Load variable: " + keyText);
+    const Lookup found = Find(full, lowerKey);
+    if (!found.opened) {
+        AppLog("Could not open file: " + full + ": " + keyText);
+        return "";
+    }
+    if (!found.matched) {
+        AppLog("Could not load variable: " + keyText);
+        return "";
+    }
+    return plat::Latin1ToUtf8(found.value);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Reads one value from a "key=value" configuration file per call. Keys match without regard to case as a
+// prefix of a line, the last matching line wins, and numbers are always clamped to the caller's range.
+// A path holding neither gAppLoc nor gSaveLoc is read from the data root.
+#include <string>
+
+// The value of key clamped to min..max (max wins when min > max); 0 clamped when missing or unreadable.
+float LoadVariable(const std::string& path, const std::string& key, float min, float max);
+// The lower-cased, untrimmed value text of key; empty when missing or unreadable.
+std::string LoadVariableString(const std::string& path, const std::string& key);

@@ -1,0 +1,110 @@
+#include "shell/Formatting.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "services/Locale.h"
+#include "services/StringHelpers.h"
+
+std::string RealToString(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%#.9g", value);
+    return buffer;
+}
+
+std::string GetStringCash(int amount) {
+    if (amount >= 0) return "$" + GetStringNumberWithCommas(std::to_string(amount));
+    // Through 64 bits: the absolute value of the lowest 32-bit amount does not fit in 32.
+    return "-$" + GetStringNumberWithCommas(std::to_string(-static_cast<long long>(amount)));
+}
+
+std::string GetStringNumberWithCommas(const std::string& digits) {
+    std::string text = digits;
+    for (int step = 3; step <= 15; step += 4) {
+        const int length = static_cast<int>(text.size());
+        if (length > step) StrInsert(text, ",", length - step);
+    }
+    return text;
+}
+
+void StrInsert(std::string& target, const std::string& insert, int position) {
+    if (position < 0) position = 0;
+    if (position > static_cast<int>(target.size())) position = static_cast<int>(target.size());
+    target.insert(static_cast<size_t>(position), insert);
+}
+
+std::string GetFloatAsString(float value, int decimals) {
+    if (decimals == 0) decimals = -1;
+    const std::string text = RealToString(static_cast<double>(value));
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos) return text;
+    const long long keep = static_cast<long long>(dot) + 1 + decimals;   // p (1-based) + decimals
+    if (keep <= 0) return "";
+    if (keep >= static_cast<long long>(text.size())) return text;
+    return text.substr(0, static_cast<size_t>(keep));
+}
+
+std::vector<std::string> SplitString(const std::string& text, const std::string& separator) {
+    if (separator.size() == 1) return qor_SplitString(text, separator[0]);
+    // Only one-character separators are used; anything else finds no separator.
+    return {text};
+}
+
+std::string GetStringDayOfTheWeek(int weekday) {
+    static const char* const keys[7] = {"day_Sunday",   "day_Monday", "day_Tuesday", "day_Wednesday",
+                                        "day_Thursday", "day_Friday", "day_Saturday"};
+    if (weekday < 0 || weekday > 6) return "";
+    return GetLocaleText(keys[weekday]);
+}
+
+int GetWeekOfTheYear(const QorDate& date) {
+    int day = 0, month = 0, year = 0;
+    date.GetDate(day, month, year);
+    QorDate start = QorDate::Create(1, 1, year);
+    do {
+        start.ChangeDate(1, 0, 0);
+    } while (start.GetWeekday() != 1);
+    int count = 0;
+    while (start.GetJulian() <= date.GetJulian()) {
+        start.ChangeDate(7, 0, 0);
+        ++count;
+    }
+    return count == 0 ? 1 : count;
+}
+
+std::string GetStringWeekOfTheYear(const QorDate& date) {
+    return GetLocaleText("Week") + " " + std::to_string(GetWeekOfTheYear(date));
+}
+
+std::string GetStringDate(const QorDate& date, int style) {
+    static const char* const months[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                           "July",    "August",   "September", "October", "November", "December"};
+    int day = 0, month = 0, year = 0;
+    date.GetDate(day, month, year);
+    std::string name;
+    if (month >= 1 && month <= 12) {
+        name = GetLocaleText(std::string(style != 0 ? "tla_" : "month_") + months[month - 1]);
+    }
+    return std::to_string(day) + " " + name + " " + std::to_string(year);
+}
+
+std::string GetStringPosition(int place) {
+    switch (place) {
+        case 1: return "1st";
+        case 2: return "2nd";
+        case 3: return "3rd";
+        default: return std::to_string(place) + "th";
+    }
+}
+
+std::string GetStringTime(int milliseconds, int shortForm) {
+    if (milliseconds < 1) return "--:--:--";
+    const int minutes = milliseconds / 1000 / 60;
+    const int seconds = (milliseconds % 60000) / 1000;
+    const int thousandths = milliseconds % 1000;
+    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    std::string milli = std::to_string(thousandths);
+    milli.insert(0, 3 - milli.size(), '0');
+    if (shortForm != 0) return two(seconds) + ":" + milli.substr(0, 2);
+    return two(minutes) + ":" + two(seconds) + ":" + milli;
+}

@@ -1,0 +1,16 @@
+#include "shell/LineIntercept.h"
+
+TInterceptPoint GetLineIntercept(float ax, float ay, float bx, float by, float cx, float cy, float dx, float dy) {
+    TInterceptPoint p;
+    const float d = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
+    if (d == 0.0f) return p;
+    p.intercept = 1;
+    p.intercept_AB = ((ay - cy) * (dx - cx) - (ax - cx) * (dy - cy)) / d;
+    p.intercept_CD = ((ay - cy) * (bx - ax) - (ax - cx) * (by - ay)) / d;
+    p.x = ax + p.intercept_AB * (bx - ax);
+    p.y = ay + p.intercept_AB * (by - ay);
+    if (p.intercept_AB > 1.0f || p.intercept_AB < 0.0f || p.intercept_CD > 1.0f || p.intercept_CD < 0.0f) {
+        p.intercept = 0;
+    }
+    return p;
+}

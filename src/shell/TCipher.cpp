@@ -1,0 +1,50 @@
+#include "shell/TCipher.h"
+
+#include <utility>
+
+#include "platform/Stream.h"
+#include "platform/System.h"
+#include "shell/Random.h"
+
+std::shared_ptr<TCipher> gSaveCipher;
+
+std::shared_ptr<TCipher> TCipher::Create(int32_t seed) {
+    SeedRnd(seed);
+    auto cipher = std::make_shared<TCipher>();
+    cipher->enc = KnuthShuffle(256);
+    cipher->dec.assign(256, 0);
+    for (int i = 0; i < 256; ++i) cipher->dec[static_cast<size_t>(cipher->enc[static_cast<size_t>(i)])] = i;
+    // The rest of the run must not repeat the fixed sequence.
+    SeedRnd(static_cast<int32_t>(plat::MilliSecs()));
+    return cipher;
+}
+
+std::vector<int32_t> TCipher::KnuthShuffle(int n) {
+    std::vector<int32_t> a(static_cast<size_t>(n > 0 ? n : 0));
+    for (int i = 0; i < n; ++i) a[static_cast<size_t>(i)] = i;
+    for (int i = 0; i <= n - 2; ++i) {
+        const int j = Rand(i, n - 1);
+        std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(j)]);
+    }
+    return a;
+}
+
+namespace {
+
+// Works on the Latin-1 form of the text: the same codes the line writer puts on disk.
+std::string MapCodes(const std::string& text, const std::vector<int32_t>& table) {
+    if (table.size() != 256) return text;
+    std::string bytes = plat::Utf8ToLatin1(text);
+    for (char& c : bytes) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    return plat::Latin1ToUtf8(bytes);
+}
+
+}  // namespace
+
+std::string TCipher::Encrypt(const std::string& text) const {
+    return MapCodes(text, enc);
+}
+
+std::string TCipher::Decrypt(const std::string& text) const {
+    return MapCodes(text, dec);
+}

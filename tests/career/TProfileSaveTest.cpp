@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "career/TFixture.h"
+#include "career/TNews.h"
+#include "career/TSaveBuffer.h"
+#include "career/TShopItem.h"
+#include "career/TVirodo_Player.h"
+#include "career/TVirodo_Tournament.h"
+#include "CareerTestWorld.h"
+#include "platform/Stream.h"
+#include "shell/SaveLine.h"
+
+namespace {
+
+using cvtest::CareerWorld;
+
+std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    plat::LoadBytes(path, bytes);
+    return bytes;
+}
+
+// The plain lines of a save file.
+std::vector<std::string> PlainLines(const std::string& bytes) {
+    TSaveBuffer in(bytes);
+    std::vector<std::string> lines;
+    while (!in.Eof()) lines.push_back(MyReadLine(in));
+    return lines;
+}
+
+std::string Scramble(const std::vector<std::string>& lines) {
+    TSaveBuffer out;
+    for (const auto& line : lines) MyWriteLine(out, line);
+    return out.Bytes();
+}
+
+void FillEveryField(TProfile& p) {
+    p.stablesize = 3;
+    p.cash = 123456;
+    p.horsespend = 11;
+    p.horseearn = 12;
+    p.gamblingspend = 13;
+    p.gamblingwin = 14;
+    p.sponsorearnings = 15;
+    p.prizeearnings = 16;
+    p.othermoney = 17;
+    p.happiness = 57.5f;
+    p.lastgym_speed = p.dateGame.GetJulian() - 3;
+    p.lastgym_stamina = p.dateGame.GetJulian() - 4;
+    for (int k = 0; k < TProfile::SPONSORS; ++k) {
+        p.sponsor_Level[static_cast<size_t>(k)] = k + 1;
+        p.sponsor_Selected[static_cast<size_t>(k)] = 6 * k + 1 + (k % 6);
+    }
+    for (int n = 1; n < TProfile::ACHIEVEMENTS; ++n) p.achievements[static_cast<size_t>(n)] = 2400000 + n;
+    for (int i = 0; i < TProfile::PLANNERSLOTS; ++i) p.planner[static_cast<size_t>(i)] = i % 7;
+    p.planner[3] = 105;
+}
+
+void ExpectSameProfile(const TProfile& a, const TProfile& b) {
+    EXPECT_EQ(a.savename, b.savename);
+    EXPECT_EQ(a.dateGame.GetJulian(), b.dateGame.GetJulian());
+    EXPECT_EQ(a.stablesize, b.stablesize);
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(a.dateDOB.GetJulian(), b.dateDOB.GetJulian());
+    EXPECT_EQ(a.cash, b.cash);
+    EXPECT_EQ(a.horsespend, b.horsespend);
+    EXPECT_EQ(a.horseearn, b.horseearn);
+    EXPECT_EQ(a.gamblingspend, b.gamblingspend);
+    EXPECT_EQ(a.gamblingwin, b.gamblingwin);
+    EXPECT_EQ(a.sponsorearnings, b.sponsorearnings);
+    EXPECT_EQ(a.prizeearnings, b.prizeearnings);
+    EXPECT_EQ(a.othermoney, b.othermoney);
+    EXPECT_EQ(a.happiness, b.happiness);
+    EXPECT_EQ(a.sponsor_Level, b.sponsor_Level);
+    EXPECT_EQ(a.sponsor_Selected, b.sponsor_Selected);
+    EXPECT_EQ(a.achievements, b.achievements);
+    EXPECT_EQ(a.planner, b.planner);
+    EXPECT_EQ(a.lastgym_speed, b.lastgym_speed);
+    EXPECT_EQ(a.lastgym_stamina, b.lastgym_stamina);
+}
+
+class ProfileSave : public CareerWorld {
+protected:
+    // A new career with every profile field set, a bought item, a fixture and a news item, saved.
+    std::string SavedCareer(const std::string& name = "career") {
+        auto p = NewCareer(name);
+        FillEveryField(*p);
+        TShopItem::GetItemById(12)->m_Owned = 2;
+        // A load keeps weeks 1 to 46 of the points table only; clear the rest so a resave compares whole.
+        for (auto& player : TVirodo_Player::list) {
+            for (size_t w = 46; w < player->points.size(); ++w) player->points[w] = 0;
+        }
+        TFixture::Create(1, 7, 2, {3, 130}, {{{6, 4}, {3, 6}, {7, 6}, {-1, -1}, {-1, -1}}}, 1);
+        TFixture::Create(2, 7, 2, {5, 9}, {{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}}, 0);
+        TNews::Create(p->dateGame.GetJulian(), "Final, and a comma", 0);
+        EXPECT_EQ(p->SaveProfile(), 0);
+        return ReadFile(TProfile::SavePath(name));
+    }
+};
+
+TEST_F(ProfileSave, NewCareerRoundTripsEveryField) {
+    const std::string bytes = SavedCareer();
+    const TProfile saved = *gMyProfile;
+
+    TProfile loaded;
+    ASSERT_TRUE(loaded.TryLoadProfile("career"));
+    ExpectSameProfile(saved, loaded);
+
+    ASSERT_NE(TShopItem::GetItemById(12), nullptr);
+    EXPECT_EQ(TShopItem::GetItemById(12)->m_Owned, 2);
+    EXPECT_EQ(TShopItem::list->size(), 30u);
+    auto human = TVirodo_Player::GetPlayerById(130);
+    ASSERT_NE(human, nullptr);
+    EXPECT_EQ(human->fname, "Ada");
+    EXPECT_EQ(human->lname, "Quill");
+    EXPECT_EQ(human->nationality, 61);
+    ASSERT_EQ(TFixture::list.size(), 2u);
+    EXPECT_EQ(TFixture::list.back()->setscores[0][0], -1);
+    EXPECT_EQ(TFixture::list.back()->result, 0);
+    EXPECT_EQ(TNews::list.back()->news, "Final, and a comma");
+
+    // Saving the loaded career again writes the same bytes: every block read back what it wrote.
+    gMyProfile = std::make_shared<TProfile>(loaded);
+    ASSERT_EQ(gMyProfile->SaveProfile(), 0);
+    EXPECT_EQ(ReadFile(TProfile::SavePath("career")), bytes);
+}
+
+TEST_F(ProfileSave, FileFormatIsExact) {
+    const std::string bytes = SavedCareer();
+    const std::vector<std::string> lines = PlainLines(bytes);
+    const TProfile& p = *gMyProfile;
+    ASSERT_GT(lines.size(), 92u + 6u + 50u);
+    EXPECT_EQ(lines[0], std::to_string(p.dateGame.GetJulian()));
+    EXPECT_EQ(lines[2], "130");
+    EXPECT_EQ(lines[4], "123456");
+    EXPECT_EQ(lines[12], "57.5000000");
+    EXPECT_EQ(lines[15], "1");    // level of category 1
+    EXPECT_EQ(lines[16], "1");    // its selection
+    EXPECT_EQ(lines[26], "36");   // selection of category 6
+    EXPECT_EQ(lines[27], "0");    // achievement slot 0
+    EXPECT_EQ(lines[80], "105");  // planner slot 3
+    EXPECT_EQ(lines[92], "1,SHOP_CAR_1,1,2500,0");
+    for (size_t i = lines.size() - 50; i < lines.size(); ++i) EXPECT_EQ(lines[i], "SPARE");
+    EXPECT_EQ(lines[lines.size() - 51], "//");
+    // Lines end "\r\n" and are scrambled: no plain text in the file.
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(bytes.find("SPARE"), std::string::npos);
+}
+
+TEST_F(ProfileSave, SaveCutAnywhereIsRefusedAndTouchesNothing) {
+    const std::string bytes = SavedCareer("whole");
+    const std::vector<std::string> lines = PlainLines(bytes);
+    // Byte offsets of a few line starts: inside the profile, after it, inside the players block, the spares.
+    std::vector<size_t> starts{0};
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') starts.push_back(i + 1);
+    }
+    const std::vector<size_t> cuts{0,          1,          starts[40],      starts[92],     starts[92] + 7,
+                                   starts[150], starts[300], bytes.size() / 2, starts[starts.size() - 2],
+                                   bytes.size() - 1, bytes.size() - 2};
+    const size_t shopItems = TShopItem::list->size();
+    const size_t players = TVirodo_Player::list.size();
+    for (size_t cut : cuts) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        const std::string part = bytes.substr(0, cut);
+        ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("cut"), part));
+        TProfile p;
+        p.cash = 777;
+        EXPECT_FALSE(p.TryLoadProfile("cut"));
+        EXPECT_EQ(p.cash, 777);
+        EXPECT_EQ(TShopItem::list->size(), shopItems);
+        EXPECT_EQ(TVirodo_Player::list.size(), players);
+        EXPECT_EQ(ReadFile(TProfile::SavePath("cut")), part);
+    }
+    EXPECT_EQ(ReadFile(TProfile::SavePath("whole")), bytes);
+}
+
+TEST_F(ProfileSave, DamagedSavesAreRefused) {
+    const std::vector<std::string> lines = PlainLines(SavedCareer());
+    struct Damage {
+        const char* what;
+        size_t line;
+        std::string text;
+    };
+    const std::vector<Damage> cases{
+        {"letters in a profile number", 4, "12x"},
+        {"empty profile line", 10, ""},
+        {"happiness not a number", 12, "nan"},
+        {"shop line short of fields", 92, "1,SHOP_CAR_1,1"},
+        {"shop block without its end", 122, "1,SHOP_CAR_1,1,2500,0"},
+    };
+    ASSERT_EQ(lines[122], "//");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> damaged = lines;
+        damaged[c.line] = c.text;
+        ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("damaged"), Scramble(damaged)));
+        TProfile p;
+        EXPECT_FALSE(p.TryLoadProfile("damaged"));
+    }
+}
+
+TEST_F(ProfileSave, OutOfRangeValuesLoadClamped) {
+    std::vector<std::string> lines = PlainLines(SavedCareer());
+    lines[0] = "-5";             // game date
+    lines[1] = "99";             // stable size
+    lines[2] = "7";              // id
+    lines[4] = "99999999999";    // cash beyond 32 bits
+    lines[12] = "250.0";         // happiness
+    lines[15] = "9";             // sponsor level
+    lines[16] = "40";            // selection of category 0 (1..6)
+    lines[18] = "9";             // selection of category 1 (7..12): kept
+    lines[27] = "5";             // achievement slot 0 is never granted
+    lines[28] = "-3";            // achievement 1
+    lines[77] = "50";            // planner code between the activities and the tournaments
+    lines[78] = "-1";
+    ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("edited"), Scramble(lines)));
+    TProfile p;
+    ASSERT_TRUE(p.TryLoadProfile("edited"));
+    EXPECT_EQ(p.dateGame.GetJulian(), 1721060);
+    EXPECT_EQ(p.stablesize, 8);
+    EXPECT_EQ(p.id, 130);
+    EXPECT_EQ(p.cash, INT_MAX);
+    EXPECT_EQ(p.happiness, 100.0f);
+    EXPECT_EQ(p.sponsor_Level[0], 6);
+    EXPECT_EQ(p.sponsor_Selected[0], 0);
+    EXPECT_EQ(p.sponsor_Selected[1], 9);
+    EXPECT_EQ(p.achievements[0], 0);
+    EXPECT_EQ(p.achievements[1], 0);
+    EXPECT_EQ(p.planner[0], 0);
+    EXPECT_EQ(p.planner[1], 0);
+    EXPECT_EQ(p.planner[3], 105);
+}
+
+// Writes fail while the process may write no more than a few bytes to any file (works as root too).
+class FileSizeLimit {
+public:
+    FileSizeLimit() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldHandler_{};
+};
+
+TEST_F(ProfileSave, FailedWriteKeepsThePreviousSave) {
+    const std::string before = SavedCareer();
+    gMyProfile->cash = 5;
+    {
+        FileSizeLimit limit;
+        EXPECT_EQ(gMyProfile->SaveProfile(), -1);
+    }
+    EXPECT_EQ(ReadFile(TProfile::SavePath("career")), before);
+    ASSERT_FALSE(links->shown.empty());
+    EXPECT_EQ(links->shown.back().key, "CMESSAGE_SAVEFAILED");
+    // No temporary file is left behind.
+    EXPECT_EQ(plat::ReadDir(userRoot + "Save"), std::vector<std::string>{"career.sav"});
+}
+
+TEST_F(ProfileSave, ReadOnlyFolderKeepsThePreviousSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    const std::string before = SavedCareer();
+    chmod((userRoot + "Save").c_str(), 0555);
+    gMyProfile->cash = 5;
+    EXPECT_EQ(gMyProfile->SaveProfile(), -1);
+    chmod((userRoot + "Save").c_str(), 0755);
+    EXPECT_EQ(ReadFile(TProfile::SavePath("career")), before);
+}
+
+TEST_F(ProfileSave, UnusableSaveNamesAreNeitherWrittenNorRead) {
+    NewCareer("../escape");
+    EXPECT_EQ(gMyProfile->SaveProfile(), -1);
+    EXPECT_EQ(plat::FileType(userRoot + "escape.sav"), plat::FILETYPE_NONE);
+    for (const char* name : {"", ".", "..", "a/b", "a\\b", "tab\there"}) {
+        EXPECT_FALSE(TProfile::IsUsableSaveName(name)) << name;
+    }
+    EXPECT_TRUE(TProfile::IsUsableSaveName("AdaQuill2027"));
+}
+
+TEST_F(ProfileSave, NewsOlderThanNinetyDaysIsDropped) {
+    auto p = NewCareer();
+    const int today = p->dateGame.GetJulian();
+    TNews::ClearNewsList();
+    TNews::Create(today - 90, "ninety", 0);
+    TNews::Create(today - 89, "eighty-nine", 0);
+    ASSERT_EQ(p->SaveProfile(), 0);
+    const auto lines = PlainLines(ReadFile(TProfile::SavePath("career")));
+    const std::vector<std::string> tail(lines.end() - 53, lines.end() - 50);
+    EXPECT_EQ(tail[1], std::to_string(today - 89) + ",eighty-nine");
+    EXPECT_EQ(tail[2], "//");
+}
+
+using ProfileLoadDeath = ProfileSave;
+
+TEST_F(ProfileLoadDeath, MissingSaveEndsTheProgramWithTheAlert) {
+    TProfile p;
+    EXPECT_EXIT(p.LoadProfile("nothere"), ::testing::ExitedWithCode(1), "Could not load file: .*nothere\\.sav");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// Shared set-up of the toolkit tests: a fresh GUI, a "default" font, pointer and keys at rest, and helpers
+// to run frames with injected input and to read the queued events.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/qor_EventQueue.h"
+#include "gui/qor_GUI.h"
+#include "gui/qor_TGadget.h"
+#include "platform/ImageFont.h"
+#include "platform/Input.h"
+
+namespace guitest {
+
+inline const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+struct Ev {
+    int id;
+    std::string source;
+    int data;
+    int x;
+    int y;
+    std::string text;
+};
+
+inline std::vector<Ev> Drain() {
+    std::vector<Ev> out;
+    while (qor_PollEvent() != 0) {
+        out.push_back({qor_EventID(), qor_EventSourceName(), qor_EventData(), qor_EventX(), qor_EventY(),
+                       qor_EventExtraText()});
+    }
+    return out;
+}
+
+// Only the events of one id (MouseOver, Hide and Show are noise in most flows).
+inline std::vector<Ev> Only(const std::vector<Ev>& all, int id) {
+    std::vector<Ev> out;
+    for (const Ev& e : all) {
+        if (e.id == id) out.push_back(e);
+    }
+    return out;
+}
+
+inline void Move(int x, int y) { plat::InjectMouseMove(x, y); }
+inline void Press() { plat::InjectMouseButton(1, true); }
+inline void Release() { plat::InjectMouseButton(1, false); }
+inline void Frame() { qor_Refresh(); }
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qorgui_Init();
+        qor_GUI::Reset();
+        Release();
+        Move(0, 0);
+        plat::FlushKeys();
+        static plat::ImageFontPtr font = plat::LoadImageFont(kFontPath, 12, plat::SMOOTHFONT);
+        qor_GUI::AddLoadedFont("default", font);
+    }
+    void TearDown() override {
+        Release();
+        qor_GUI::Reset();
+    }
+};
+
+}  // namespace guitest

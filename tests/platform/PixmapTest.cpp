@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/Image.h"
+#include "platform/Pixmap.h"
+#include "support/TestSupport.h"
+
+using namespace plat;
+
+namespace {
+
+PixmapPtr Gradient(int w, int h) {
+    auto p = CreatePixmap(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            p->WritePixel(x, y, 0xFF000000u | uint32_t(x * 255 / std::max(1, w - 1)) << 16 |
+                                    uint32_t(y * 255 / std::max(1, h - 1)) << 8 | uint32_t((x * 7 + y * 3) & 255));
+    return p;
+}
+
+int Channel(uint32_t argb, int shift) { return int((argb >> shift) & 255); }
+
+}  // namespace
+
+TEST(PlatformPixmap, PixelsReadBackAsWrittenAndOutOfRangeIsHarmless) {
+    TPixmap p(4, 3);
+    p.WritePixel(3, 2, 0x80FF1020);
+    EXPECT_EQ(p.ReadPixel(3, 2), 0x80FF1020u);
+    // RGBA byte order in memory
+    const uint8_t* px = p.data() + (2 * 4 + 3) * 4;
+    EXPECT_EQ(px[0], 0xFF);
+    EXPECT_EQ(px[1], 0x10);
+    EXPECT_EQ(px[2], 0x20);
+    EXPECT_EQ(px[3], 0x80);
+    p.WritePixel(4, 0, 0xFFFFFFFF);
+    p.WritePixel(-1, 0, 0xFFFFFFFF);
+    EXPECT_EQ(p.ReadPixel(4, 0), 0u);
+    EXPECT_EQ(p.ReadPixel(0, -1), 0u);
+    EXPECT_EQ(p.ReadPixel(0, 0), 0u);
+    p.Clear(0xFF00FF00);
+    EXPECT_EQ(p.ReadPixel(1, 1), 0xFF00FF00u);
+}
+
+TEST(PlatformPixmap, ResizeKeepsFlatColourAndBlendsEdges) {
+    auto flat = CreatePixmap(7, 5);
+    flat->Clear(0xFF336699);
+    for (auto [w, h] : {std::pair{14, 10}, {3, 2}, {1, 1}, {7, 5}}) {
+        auto r = ResizePixmap(*flat, w, h);
+        ASSERT_EQ(r->width(), w);
+        ASSERT_EQ(r->height(), h);
+        EXPECT_EQ(r->ReadPixel(w - 1, h - 1), 0xFF336699u) << w << "x" << h;
+    }
+    // Black left half, white right half shrunk to two pixels: each keeps its side.
+    auto halves = CreatePixmap(8, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) halves->WritePixel(x, y, x < 4 ? 0xFF000000 : 0xFFFFFFFF);
+    auto small = ResizePixmap(*halves, 2, 1);
+    EXPECT_EQ(small->ReadPixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(small->ReadPixel(1, 0), 0xFFFFFFFFu);
+    // Growing gives in-between values at the boundary.
+    auto big = ResizePixmap(*halves, 16, 2);
+    const int mid = Channel(big->ReadPixel(7, 0), 16);
+    EXPECT_GT(mid, 0);
+    EXPECT_LT(mid, 255);
+    EXPECT_EQ(ResizePixmap(*halves, 0, 5)->width(), 0);
+}
+
+TEST(PlatformPixmap, PngRoundTripIsExactWithAlpha) {
+    const std::string dir = cvtest::MakeTempDir("pixmap");
+    auto src = Gradient(33, 17);
+    src->WritePixel(5, 5, 0x40123456);
+    ASSERT_TRUE(SavePixmapPNG(*src, dir + "/g.png"));
+    for (auto loaded : {LoadPixmapPNG(dir + "/g.png"), LoadPixmap(dir + "/g.png")}) {
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->width(), 33);
+        ASSERT_EQ(loaded->height(), 17);
+        for (int y = 0; y < 17; ++y)
+            for (int x = 0; x < 33; ++x) ASSERT_EQ(loaded->ReadPixel(x, y), src->ReadPixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST(PlatformPixmap, JpegRoundTripIsCloseAndOpaque) {
+    const std::string dir = cvtest::MakeTempDir("pixmap");
+    auto src = CreatePixmap(32, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x) src->WritePixel(x, y, x < 16 ? 0xFFC03020 : 0xFF2040E0);
+    ASSERT_TRUE(SavePixmapJPeg(*src, dir + "/j.jpg", 95));
+    auto loaded = LoadPixmap(dir + "/j.jpg");
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->width(), 32);
+    ASSERT_EQ(loaded->height(), 16);
+    for (auto [x, y] : {std::pair{3, 3}, {28, 12}}) {
+        const uint32_t a = src->ReadPixel(x, y), b = loaded->ReadPixel(x, y);
+        EXPECT_EQ(b >> 24, 0xFFu);
+        for (int s : {0, 8, 16}) EXPECT_NEAR(Channel(a, s), Channel(b, s), 6) << x << "," << y;
+    }
+    EXPECT_FALSE(LoadPixmapPNG(dir + "/j.jpg"));   // PNG-only loader refuses a JPEG
+}
+
+TEST(PlatformPixmap, BrokenMissingAndUnwritableFilesFailCleanly) {
+    const std::string dir = cvtest::MakeTempDir("pixmap");
+    EXPECT_FALSE(LoadPixmap(dir + "/none.png"));
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {
+        {"text.png", "hello, not an image"},
+        {"cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"cut.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF", 10)},
+        {"empty.png", ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir + "/" + c.name, std::ios::binary) << c.bytes;
+        EXPECT_FALSE(LoadPixmap(dir + "/" + c.name)) << c.name;
+    }
+    TPixmap p(2, 2);
+    EXPECT_FALSE(SavePixmapPNG(p, dir + "/no/such/dir/x.png"));
+    EXPECT_FALSE(SavePixmapJPeg(p, dir + "/no/such/dir/x.jpg"));
+    EXPECT_FALSE(SavePixmapPNG(TPixmap(0, 0), dir + "/zero.png"));
+}
+
+TEST(PlatformImage, AnimStripCutsCellsInReadingOrder) {
+    auto sheet = CreatePixmap(12, 8);   // 3 x 2 cells of 4 x 4, cell i filled with value i
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) sheet->WritePixel(x, y, 0xFF000000u | uint32_t((y / 4) * 3 + x / 4));
+    auto anim = LoadAnimImage(sheet, 4, 4, 1, 5, 0);
+    ASSERT_TRUE(anim);
+    EXPECT_EQ(ImageWidth(anim), 4);
+    EXPECT_EQ(ImageHeight(anim), 4);
+    ASSERT_EQ(ImageFrames(anim), 5);
+    for (int f = 0; f < 5; ++f) EXPECT_EQ(LockImage(anim, f)->ReadPixel(2, 3) & 0xFF, uint32_t(f + 1)) << f;
+    EXPECT_FALSE(LockImage(anim, 5));
+    // Cells that do not fit are refused.
+    EXPECT_FALSE(LoadAnimImage(sheet, 4, 4, 2, 5, 0));
+    EXPECT_FALSE(LoadAnimImage(sheet, 0, 4, 0, 1, 0));
+    EXPECT_FALSE(LoadAnimImage(sheet, 13, 4, 0, 1, 0));
+    EXPECT_FALSE(LoadAnimImage(std::string("/no/such/file.png"), 4, 4, 0, 1));
+}
+
+TEST(PlatformImage, HandlesFlagsAndCreation) {
+    const int oldFlags = AutoImageFlags();
+    EXPECT_EQ(oldFlags, MASKEDIMAGE | FILTEREDIMAGE);
+    auto img = CreateImage(10, 6, 2);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(ImageFrames(img), 2);
+    EXPECT_EQ(ImageHandleX(img), 0.0f);
+    MidHandleImage(img);
+    EXPECT_EQ(ImageHandleX(img), 5.0f);
+    EXPECT_EQ(ImageHandleY(img), 3.0f);
+    AutoMidHandle(true);
+    auto mid = CreateImage(4, 8);
+    AutoMidHandle(false);
+    EXPECT_EQ(ImageHandleY(mid), 4.0f);
+    EXPECT_FALSE(CreateImage(0, 5));
+    EXPECT_EQ(ImageWidth(nullptr), 0);
+    EXPECT_FALSE(LoadImage(std::string("/no/such/file.png")));
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Incbin.h"
+#include "platform/Stream.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<std::string> AllLines(plat::TStream& s, bool utf8 = false) {
+    std::vector<std::string> lines;
+    while (!s.Eof()) lines.push_back(utf8 ? plat::ReadLineUTF8(s) : plat::ReadLine(s));
+    return lines;
+}
+
+TEST(PlatformText, Latin1AndUtf8Conversions) {
+    const struct {
+        std::string utf8;
+        std::string latin1;
+    } cases[] = {
+        {"plain ASCII", "plain ASCII"},
+        {"M\xC3\xBCller \xC3\xA9t\xC3\xA9", "M\xFCller \xE9t\xE9"},
+        {"\xC3\xBF\xC2\xA0", "\xFF\xA0"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::Utf8ToLatin1(c.utf8), c.latin1);
+        EXPECT_EQ(plat::Latin1ToUtf8(c.latin1), c.utf8);
+    }
+    // Characters Latin-1 cannot hold become '?', one per character; bytes that are not UTF-8 stay as they are.
+    EXPECT_EQ(plat::Utf8ToLatin1("a\xE2\x82\xAC" "b\xF0\x9F\x98\x80"), "a?b?");
+    EXPECT_EQ(plat::Utf8ToLatin1("caf\xE9"), "caf\xE9");
+    EXPECT_EQ(plat::Utf8ToLatin1("\xC0\xAF"), "\xC0\xAF") << "overlong forms are not decoded";
+}
+
+TEST(PlatformText, LinesRoundTripThroughLatin1Files) {
+    std::string dir = cvtest::MakeTempDir("lines");
+    std::string path = dir + "/names.txt";
+    const std::vector<std::string> lines = {"J\xC3\xBCrgen", "Fran\xC3\xA7ois \xC3\x98stergaard", "", "end"};
+    {
+        plat::StreamPtr w = plat::WriteStream(path);
+        ASSERT_TRUE(w);
+        for (const auto& l : lines) plat::WriteLine(*w, l);
+    }
+    std::string raw;
+    ASSERT_TRUE(plat::LoadBytes(path, raw));
+    EXPECT_EQ(raw, "J\xFCrgen\r\nFran\xE7ois \xD8stergaard\r\n\r\nend\r\n");
+    plat::StreamPtr r = plat::ReadStream(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(AllLines(*r), lines);
+}
+
+TEST(PlatformText, Utf8LinesKeepTheirBytes) {
+    std::string path = cvtest::MakeTempDir("utf8") + "/help.txt";
+    {
+        plat::StreamPtr w = plat::WriteStream(path);
+        ASSERT_TRUE(w);
+        plat::WriteLineUTF8(*w, "\xE2\x82\xAC 5");
+    }
+    plat::StreamPtr r = plat::ReadStream(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(plat::ReadLineUTF8(*r), "\xE2\x82\xAC 5");
+    EXPECT_TRUE(r->Eof());
+}
+
+TEST(PlatformText, LinesEndAtLineFeedZeroOrEndAndDropCarriageReturns) {
+    static const unsigned char data[] = "one\r\ntw\ro\nthree\0four\r\r\nlast";
+    plat::StreamPtr s = plat::MemoryStream(data, sizeof data - 1);
+    EXPECT_EQ(AllLines(*s), (std::vector<std::string>{"one", "two", "three", "four", "last"}));
+    EXPECT_EQ(plat::ReadLine(*s), "") << "reading past the end gives empty lines";
+}
+
+TEST(PlatformBinary, LittleEndianIntegersAndFloats) {
+    std::string path = cvtest::MakeTempDir("bin") + "/data.bin";
+    {
+        plat::StreamPtr w = plat::WriteStream(path);
+        ASSERT_TRUE(w);
+        plat::WriteInt(*w, 0x01020304);
+        plat::WriteInt(*w, -2);
+        plat::WriteFloat(*w, 1.5f);
+        plat::WriteByte(*w, 0xAB);
+        EXPECT_TRUE(w->Good());
+    }
+    std::string raw;
+    ASSERT_TRUE(plat::LoadBytes(path, raw));
+    EXPECT_EQ(raw, std::string("\x04\x03\x02\x01\xFE\xFF\xFF\xFF\x00\x00\xC0\x3F\xAB", 13));
+    plat::StreamPtr r = plat::ReadStream(path);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Size(), 13);
+    EXPECT_EQ(plat::ReadInt(*r), 0x01020304);
+    EXPECT_EQ(plat::ReadInt(*r), -2);
+    EXPECT_FLOAT_EQ(plat::ReadFloat(*r), 1.5f);
+    EXPECT_EQ(plat::ReadByte(*r), 0xAB);
+    EXPECT_TRUE(r->Eof());
+    EXPECT_TRUE(r->Seek(2));
+    EXPECT_EQ(plat::ReadShort(*r), 0x0102);
+    EXPECT_EQ(r->Pos(), 4);
+    EXPECT_EQ(plat::ReadString(*r, 100).size(), 9u) << "a short read stops at the end";
+}
+
+TEST(PlatformStreams, FilesThatCannotBeOpened) {
+    std::string dir = cvtest::MakeTempDir("open");
+    EXPECT_FALSE(plat::ReadStream(dir + "/missing.txt"));
+    EXPECT_FALSE(plat::ReadStream(dir)) << "a folder is not a file";
+    EXPECT_FALSE(plat::WriteStream(dir + "/no/such/folder/x.txt"));
+    EXPECT_FALSE(plat::ReadStream(""));
+}
+
+TEST(PlatformStreams, BackslashesAreFolded) {
+    std::string dir = cvtest::MakeTempDir("slash");
+    ASSERT_TRUE(plat::CreateDir(dir + "\\Sub"));
+    {
+        plat::StreamPtr w = plat::WriteStream(dir + "\\Sub\\a.txt");
+        ASSERT_TRUE(w);
+        plat::WriteLine(*w, "x");
+    }
+    EXPECT_EQ(plat::FileType(dir + "/Sub/a.txt"), plat::FILETYPE_FILE);
+}
+
+class PlatformIncbin : public ::testing::Test {
+protected:
+    static constexpr unsigned char kCredits[] = "Line one\r\nLine two\r\n\r\nAfter a blank\r\n";
+    static void SetUpTestSuite() {
+        plat::IncbinAdd("Test/Credits.txt", kCredits, sizeof kCredits - 1);
+    }
+};
+
+TEST_F(PlatformIncbin, StreamReadsTheRegisteredBytesInPlace) {
+    plat::StreamPtr s = plat::ReadStream("incbin::Test/Credits.txt");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Size(), static_cast<int64_t>(sizeof kCredits - 1));
+    EXPECT_EQ(AllLines(*s), (std::vector<std::string>{"Line one", "Line two", "", "After a blank"}));
+    EXPECT_TRUE(s->Eof());
+    ASSERT_TRUE(s->Seek(5));
+    EXPECT_EQ(s->Pos(), 5);
+    EXPECT_EQ(plat::ReadLine(*s), "one");
+    EXPECT_FALSE(s->Seek(-1));
+    EXPECT_FALSE(s->Seek(s->Size() + 1));
+    EXPECT_TRUE(s->Seek(s->Size()));
+    EXPECT_TRUE(s->Eof());
+    const unsigned char* data = nullptr;
+    size_t size = 0;
+    ASSERT_TRUE(plat::IncbinFind("Test/Credits.txt", &data, &size));
+    EXPECT_EQ(data, kCredits) << "nothing is copied";
+}
+
+TEST_F(PlatformIncbin, ProtocolWordIgnoresCaseButTheNameDoesNot) {
+    const struct {
+        const char* path;
+        bool opens;
+    } cases[] = {
+        {"incbin::Test/Credits.txt", true},  {"INCBIN::Test/Credits.txt", true},
+        {"InCbIn::Test/Credits.txt", true},  {"incbin::test/Credits.txt", false},
+        {"incbin::Test/CREDITS.TXT", false}, {"incbin::Test/Credits.txt ", false},
+        {"incbin::Nothing.txt", false},      {"nosuchproto::Test/Credits.txt", false},
+        {"incbin:Test/Credits.txt", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(static_cast<bool>(plat::ReadStream(c.path)), c.opens) << c.path;
+    EXPECT_EQ(plat::FileType("incbin::Test/Credits.txt"), plat::FILETYPE_FILE);
+    EXPECT_EQ(plat::FileType("incbin::Test/credits.txt"), plat::FILETYPE_NONE);
+}
+
+TEST_F(PlatformIncbin, IsReadOnly) {
+    EXPECT_FALSE(plat::WriteStream("incbin::Test/Credits.txt"));
+    EXPECT_FALSE(plat::OpenStream("incbin::Test/Credits.txt", true, true));
+    EXPECT_FALSE(plat::WriteStream("incbin::New.txt"));
+    plat::StreamPtr s = plat::ReadStream("incbin::Test/Credits.txt");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Write("x", 1), 0u);
+    EXPECT_FALSE(s->Good());
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes("incbin::Test/Credits.txt", bytes));
+    EXPECT_EQ(bytes, reinterpret_cast<const char*>(kCredits));
+}
+
+TEST_F(PlatformIncbin, FirstRegistrationStays) {
+    static const unsigned char other[] = "other";
+    EXPECT_EQ(plat::IncbinAdd("Test/Credits.txt", other, 5), 0);
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes("incbin::Test/Credits.txt", bytes));
+    EXPECT_EQ(bytes.size(), sizeof kCredits - 1);
+    EXPECT_EQ(plat::IncbinAdd("Test/Other.txt", other, 5), 1);
+    EXPECT_EQ(plat::IncbinAdd("test/other.txt", other, 5), 1) << "names differing in case are different names";
+}
+
+TEST(PlatformStreams, RegisteredProtocolsAreLookedUpLowerCase) {
+    static const unsigned char bytes[] = "abc";
+    plat::RegisterStreamProtocol("Mem", [](const std::string& rest, bool r, bool w) -> plat::StreamPtr {
+        if (rest != "x" || !r || w) return nullptr;
+        return plat::MemoryStream(bytes, 3);
+    });
+    EXPECT_TRUE(plat::ReadStream("MEM::x"));
+    EXPECT_TRUE(plat::ReadStream("mem::x"));
+    EXPECT_FALSE(plat::ReadStream("mem::X"));
+    EXPECT_FALSE(plat::ReadStream("mem::x::y")) << "everything after the first separator is the name";
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Stream.h"
+#include "platform/System.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+void WriteText(const std::string& path, const std::string& text) {
+    plat::StreamPtr s = plat::WriteStream(path);
+    ASSERT_TRUE(s) << path;
+    s->Write(text.data(), text.size());
+}
+
+TEST(PlatformSystem, MilliSecsIsMonotonicAndWide) {
+    int64_t a = plat::MilliSecs();
+    plat::Delay(20);
+    int64_t b = plat::MilliSecs();
+    EXPECT_GE(b - a, 20);
+    EXPECT_LT(b - a, 2000);
+}
+
+TEST(PlatformSystem, AppFileAndAppDir) {
+    std::string file = plat::AppFile();
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(file.front(), '/');
+    EXPECT_NE(file.find("test_platform"), std::string::npos);
+    EXPECT_EQ(plat::AppDir() + "/" + file.substr(file.find_last_of('/') + 1), file);
+    EXPECT_EQ(plat::FileType(plat::AppDir()), plat::FILETYPE_DIR);
+}
+
+TEST(PlatformSystem, DocumentsDirRules) {
+    std::string root = cvtest::MakeTempDir("docs");
+    std::string home = root + "/home";
+    std::string cfg = root + "/cfg";
+    ASSERT_TRUE(plat::CreateDir(home + "/.config", true));
+    ASSERT_TRUE(plat::CreateDir(cfg, true));
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> xdgConfig;
+        std::string dirsFile;          // written into the config folder in use; empty: none
+        bool homeDocuments;            // $HOME/Documents exists
+        std::string expected;          // "$HOME" stands for the fake home
+    };
+    const Case cases[] = {
+        {"home-relative entry", cfg, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", true, "$HOME/Dokumente"},
+        {"absolute entry, trailing slash", cfg, "# c\nXDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", false, "/srv/docs"},
+        {"~/.config when XDG_CONFIG_HOME is unset", std::nullopt, "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", false,
+         "$HOME/Docs"},
+        {"last entry wins", cfg, "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"\n", false, "$HOME/B"},
+        {"escaped quote", cfg, "XDG_DOCUMENTS_DIR=\"$HOME/My \\\"Docs\\\"\"\n", false, "$HOME/My \"Docs\""},
+        {"no entry, Documents exists", cfg, "XDG_MUSIC_DIR=\"$HOME/Music\"\n", true, "$HOME/Documents"},
+        {"no file, no Documents", cfg, "", false, "$HOME"},
+        {"root is refused", cfg, "XDG_DOCUMENTS_DIR=\"/\"\n", true, "$HOME/Documents"},
+        {"relative value is refused", cfg, "XDG_DOCUMENTS_DIR=\"Docs\"\n", false, "$HOME"},
+        {"unquoted value is refused", cfg, "XDG_DOCUMENTS_DIR=$HOME/X\n", false, "$HOME"},
+        {"commented out", cfg, "#XDG_DOCUMENTS_DIR=\"$HOME/X\"\n", false, "$HOME"},
+    };
+    for (const Case& c : cases) {
+        plat::DeleteFile(cfg + "/user-dirs.dirs");
+        plat::DeleteFile(home + "/.config/user-dirs.dirs");
+        rmdir((home + "/Documents").c_str());
+        if (!c.dirsFile.empty()) {
+            WriteText((c.xdgConfig ? *c.xdgConfig : home + "/.config") + "/user-dirs.dirs", c.dirsFile);
+        }
+        if (c.homeDocuments) {
+            ASSERT_TRUE(plat::CreateDir(home + "/Documents"));
+        }
+        ScopedEnv h("HOME", home);
+        ScopedEnv x("XDG_CONFIG_HOME", c.xdgConfig);
+        std::string expected = c.expected;
+        if (expected.rfind("$HOME", 0) == 0) expected = home + expected.substr(5);
+        EXPECT_EQ(plat::DocumentsDir(), expected) << c.what;
+    }
+}
+
+TEST(PlatformSystem, DocumentsDirIsNeverTheRoot) {
+    ScopedEnv h("HOME", std::string("/"));
+    ScopedEnv x("XDG_CONFIG_HOME", std::string("/nonexistent-config"));
+    std::string before = plat::CurrentDir();
+    ASSERT_TRUE(plat::ChangeDir("/"));
+    std::string docs = plat::DocumentsDir();
+    ASSERT_TRUE(plat::ChangeDir(before));
+    EXPECT_NE(docs, "/");
+    EXPECT_FALSE(docs.empty());
+}
+
+TEST(PlatformSystem, OpenURLPassesTheTargetAsOneArgumentWithoutAShell) {
+    std::string bin = cvtest::MakeTempDir("xdg");
+    std::string record = bin + "/args.txt";
+    std::string marker = bin + "/injected";
+    WriteText(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + record + ".part\"\nmv \"" + record +
+                                     ".part\" \"" + record + "\"\n");
+    ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0755), 0);
+    const char* oldPath = std::getenv("PATH");
+    ScopedEnv p("PATH", bin + ":" + (oldPath ? oldPath : "/usr/bin:/bin"));
+
+    std::string target = "https://example.invalid/a b?x=1&y=2; touch " + marker + " $(touch " + marker + ")";
+    ASSERT_TRUE(plat::OpenURL(target));
+    int64_t deadline = plat::MilliSecs() + 5000;
+    while (plat::FileType(record) != plat::FILETYPE_FILE && plat::MilliSecs() < deadline) plat::Delay(5);
+    plat::StreamPtr s = plat::ReadStream(record);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(plat::ReadLineUTF8(*s), "1");
+    EXPECT_EQ(plat::ReadLineUTF8(*s), target);
+    EXPECT_EQ(plat::FileType(marker), plat::FILETYPE_NONE);
+    EXPECT_FALSE(plat::OpenURL(""));
+}
+
+TEST(PlatformSystem, EndProgramFlushesAndExitsWithTheStatus) {
+    std::string path = cvtest::MakeTempDir("end") + "/out.txt";
+    EXPECT_EXIT(
+        {
+            FILE* f = std::fopen(path.c_str(), "w");
+            std::fputs("buffered", f);
+            plat::EndProgram(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes(path, bytes));
+    EXPECT_EQ(bytes, "buffered");
+    EXPECT_EXIT(plat::EndProgram(0), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(PlatformSystem, NotifyWithoutADisplayWritesToStandardError) {
+    testing::internal::CaptureStderr();
+    plat::Notify("Could not load file: x.sav", true);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Could not load file: x.sav"), std::string::npos);
+}
+
+}  // namespace

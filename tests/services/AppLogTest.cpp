@@ -1,0 +1,108 @@
+#include "services/AppLog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/FileSystem.h"
+#include "platform/System.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::vector<std::string> gCallbackLines;
+
+void Collect(const std::string& line) {
+    gCallbackLines.push_back(line);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class AppLogTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    static void Reset() {
+        gLogMode = 0;
+        gLogCallback = nullptr;
+        if (gLogStream) std::fclose(gLogStream);
+        gLogStream = nullptr;
+        gCallbackLines.clear();
+    }
+
+    static std::string LogPath() { return AppLogFileName(plat::AppFile()); }
+};
+
+}  // namespace
+
+TEST_F(AppLogTest, FileNameFollowsTheExecutable) {
+    struct Case {
+        const char* exe;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"/opt/game/corvanta-virodo", "/opt/game/corvanta-virodo.log"},
+        {"/opt/game/run.bin", "/opt/game/run.log"},
+        {"/opt/game.d/run", "/opt/game.d/run.log"},
+        {"/opt/game/a.b.c", "/opt/game/a.b.log"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AppLogFileName(c.exe), c.log);
+}
+
+TEST_F(AppLogTest, OffWritesNothingAnywhere) {
+    plat::DeleteFile(LogPath());
+    gLogCallback = Collect;
+    testing::internal::CaptureStdout();
+    AppLog("hidden");
+    AppLogMode(0, Collect);   // switching off while off writes nothing
+    AppLog("still hidden", APPLOG_ERROR);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(gCallbackLines.empty());
+    EXPECT_EQ(plat::FileType(LogPath()), plat::FILETYPE_NONE);
+    EXPECT_EQ(gLogStream, nullptr);
+}
+
+TEST_F(AppLogTest, LinesGoToFileStdoutAndCallback) {
+    {
+        std::ofstream old(LogPath(), std::ios::binary);
+        old << "from an earlier run\r\n";
+    }
+    testing::internal::CaptureStdout();
+    AppLogMode(1, Collect);
+    AppLog("AddDay");
+    AppLog("bad thing", APPLOG_ERROR);
+    AppLog("no end ", APPLOG_NOLINEEND);
+    AppLog("joined");
+    AppLog("Caf\xC3\xA9 \xC5\x81");   // U+00E9 stays one byte; U+0141 keeps its low 8 bits (0x41)
+    AppLogMode(1, nullptr);
+    AppLogMode(0);
+    AppLog("after stop");
+    const std::string out = testing::internal::GetCapturedStdout();
+
+    const std::string expected =
+        "Logging started\r\nAddDay\r\nError: bad thing\r\nno end joined\r\nCaf\xE9 A\r\n"
+        "Logging started\r\nLogging stopped\r\n";
+    EXPECT_EQ(ReadAll(LogPath()), expected);   // flushed per line, the old content gone
+    EXPECT_EQ(out, expected);
+    ASSERT_EQ(gCallbackLines.size(), 6u);       // the callback was replaced by the second switch
+    EXPECT_EQ(gCallbackLines[0], "Logging started\r\n");
+    EXPECT_EQ(gCallbackLines[2], "Error: bad thing\r\n");
+    EXPECT_EQ(gCallbackLines[3], "no end ");
+    EXPECT_EQ(gCallbackLines[5], "Caf\xC3\xA9 \xC5\x81\r\n");
+}
+
+TEST_F(AppLogTest, UnwritableFolderFallsBackToTheUserRoot) {
+    const std::string root = cvtest::MakeTempDir("applog") + "/";
+    std::FILE* f = AppLogOpenFile("/no-such-folder-for-the-log/game.log", root);
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(plat::FileType(root + "game.log"), plat::FILETYPE_FILE);
+    EXPECT_EQ(AppLogOpenFile("/no-such-folder-for-the-log/game.log", ""), nullptr);
+}
