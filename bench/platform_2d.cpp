@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
         SetImageFont(font);
         SetColor(255, 255, 200);
         for (int row = 0; row < 40; ++row) DrawText(line, 10, float(row * 15));
+        // The offscreen driver's swap does not wait for rendering; reading a pixel does, as a real swap would.
+        GrabPixmap(0, 0, 1, 1);
         Flip(0);
     };
 

@@ -2,8 +2,10 @@
 
 #include "career/TProfile.h"
 #include "career/TableFields.h"
+#include "platform/Audio.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"
+#include "shell/Globals.h"
 #include "shell/SaveLine.h"
 
 TNews::List TNews::list;
@@ -39,7 +41,7 @@ int TNews::Create(int date, const std::string& text, int sound) {
     item->itemorder = newsorder;
     newsorder += 1;
     item->news = text;
-    (void)sound;   // the news sound plays once the shared sound bank exists
+    if (sound != 0 && snd_News) plat::PlaySound(snd_News, chn_FX);
     return 0;
 }
 

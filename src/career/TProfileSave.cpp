@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "career/TCareerLinks.h"
@@ -83,10 +84,11 @@ size_t FieldCount(const std::string& line) {
 }
 
 // The whole file is there: every profile line a number, every block closed by "//" with complete record
-// lines, all spare lines present and the last line ended. Reads through a stream of its own.
-bool SaveIsWhole(const std::string& bytes) {
+// lines, all spare lines present and the last line ended.
+bool SaveIsWhole(TSaveBuffer& in) {
+    const std::string& bytes = in.Bytes();
     if (bytes.empty() || bytes.back() != '\n') return false;
-    TSaveBuffer in(bytes);
+    in.Seek(0);
     for (int line = 1; line <= PROFILELINES; ++line) {
         if (in.Eof()) return false;
         const std::string text = MyReadLine(in);
@@ -176,11 +178,12 @@ bool TProfile::TryLoadProfile(const std::string& name) {
     AppLog("LoadProfile:" + path);
     std::string bytes;
     if (!IsUsableSaveName(name) || !plat::LoadBytes(path, bytes)) return false;
-    if (!SaveIsWhole(bytes)) {
+    TSaveBuffer in(std::move(bytes));
+    if (!SaveIsWhole(in)) {
         AppLog("ERROR! >>>>>>>>>>>>>> Save file is incomplete or damaged: " + path);
         return false;
     }
-    TSaveBuffer in(bytes);
+    in.Seek(0);
     TProfile loaded;
     for (int* value : IntLines(loaded)) {
         const std::string text = MyReadLine(in);
@@ -194,6 +197,10 @@ bool TProfile::TryLoadProfile(const std::string& name) {
     loaded.savename = name;
     // The blocks were checked whole above, so every reader finds its "//".
     TShopItem::LoadData(&in);
+    for (const auto& item : *TShopItem::list) {
+        item->m_Value = std::max(item->m_Value, 0);
+        item->m_Owned = std::max(item->m_Owned, 0);
+    }
     TStableBlock::LoadData(&in);
     TVirodo_Player::LoadData(&in);
     TVirodo_Tournament::LoadData(&in);

@@ -2,6 +2,7 @@
 // A growable in-memory stream: a career save is built here whole before it goes to disk in one atomic
 // write, and a save read from disk is parsed from here.
 #include <string>
+#include <utility>
 
 #include "platform/Stream.h"
 

@@ -484,7 +484,8 @@ int TVirodo_Player::RetirePlayer() {
     }
     energy = 100.0f;
     for (int* skill : {&abForehand, &abBackhand, &abServe, &abVolley, &abSpin, &abSpeed, &abStamina}) {
-        *skill = static_cast<int>(static_cast<float>(*skill) * 0.7f);
+        // The single-precision 0.7 times the skill, in double: 10 gives 6.99999988, so 6.
+        *skill = static_cast<int>(static_cast<double>(*skill) * static_cast<double>(0.7f));
     }
     return 0;
 }

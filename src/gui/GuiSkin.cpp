@@ -39,36 +39,6 @@ plat::ImagePtr qor_CutImage(const plat::TPixmap& source, int sx, int sy, int w, 
     return plat::LoadImage(tile, plat::DEFAULT_IMAGE_FLAGS);
 }
 
-void qor_CutNineSlice(const std::string& file, int t, std::vector<plat::ImagePtr>& tiles) {
-    tiles.assign(9, nullptr);
-    plat::PixmapPtr src = qor_LoadSkinPixmap(file);
-    if (!src) return;
-    for (int i = 0; i < 9; ++i) tiles[i] = qor_CutImage(*src, (i % 3) * t, (i / 3) * t, t, t);
-}
-
-namespace {
-void Tile(const std::vector<plat::ImagePtr>& tiles, int i, float x, float y) {
-    if (i < static_cast<int>(tiles.size()) && tiles[i]) plat::DrawImage(tiles[i], x, y, 0);
-}
-void Stretch(const std::vector<plat::ImagePtr>& tiles, int i, float x, float y, float w, float h) {
-    if (i < static_cast<int>(tiles.size()) && tiles[i]) plat::DrawImageRect(tiles[i], x, y, w, h, 0);
-}
-}  // namespace
-
-void qor_DrawNineSlice(const std::vector<plat::ImagePtr>& tiles, int x, int y, float w, float h, int t) {
-    const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
-    Tile(tiles, 0, fx, fy);
-    Tile(tiles, 2, fx + w - t, fy);
-    Tile(tiles, 6, fx, fy + h - t);
-    Tile(tiles, 8, fx + w - t, fy + h - t);
-    Stretch(tiles, 1, fx + t, fy, w - 2 * t, static_cast<float>(t));
-    Stretch(tiles, 7, fx + t, fy + h - t, w - 2 * t, static_cast<float>(t));
-    Stretch(tiles, 3, fx, fy + t, static_cast<float>(t), h - 2 * t);
-    Stretch(tiles, 5, fx + w - t, fy + t, static_cast<float>(t), h - 2 * t);
-    Stretch(tiles, 4, fx + t, fy + t, w - 2 * t, h - 2 * t);
-}
-
 void qor_RefreshAllSkins() {
     qor_TPanel::RefreshSkin();
     qor_TButton::RefreshSkin();

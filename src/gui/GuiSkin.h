@@ -14,11 +14,6 @@ plat::ImagePtr qor_LoadSkinImage(const std::string& file);
 plat::PixmapPtr qor_LoadSkinPixmap(const std::string& file);
 // A new image holding a copy of the rectangle (sx, sy, w, h) of the pixmap, alpha included.
 plat::ImagePtr qor_CutImage(const plat::TPixmap& source, int sx, int sy, int w, int h);
-// Cuts the top-left 3t x 3t pixels of a skin file into nine t x t tiles (index row * 3 + column).
-// A missing file leaves the tiles empty.
-void qor_CutNineSlice(const std::string& file, int t, std::vector<plat::ImagePtr>& tiles);
-// Draws a rectangle from nine tiles of side t: corners at natural size, edges and centre stretched.
-void qor_DrawNineSlice(const std::vector<plat::ImagePtr>& tiles, int x, int y, float w, float h, int t);
 // Rebuilds the skin images of every gadget class, in the order the skin loader gives.
 void qor_RefreshAllSkins();
 // The six thumb pieces from "vscrollbar.png" (15x7) and "hscrollbar.png" (7x15): 0 top cap, 1 bottom cap,

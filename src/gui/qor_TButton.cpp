@@ -9,7 +9,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 
-std::vector<plat::ImagePtr> qor_TButton::gImage(9);
+qor_SkinSlices qor_TButton::gImage;
 plat::ImagePtr qor_TButton::gDesign;
 int qor_TButton::gButtonTips = 1;
 
@@ -20,7 +20,7 @@ void qor_TButton::Render(float ox, float oy) {
     plat::SetImageFont(gFont);
     const int x0 = static_cast<int>(gX + ox);
     const int y0 = static_cast<int>(gY + oy);
-    if (gBackground && !gCircle) qor_DrawNineSlice(gImage, x0, y0, gW, gH, 10);
+    if (gBackground && !gCircle) gImage.Draw(x0, y0, gW, gH);
     if (gButtonImage) plat::DrawImage(gButtonImage, gImgX + ox, gImgY + oy, 0);
     if (gDesign && !gCircle) {
         plat::SetBlend(plat::LIGHTBLEND);
@@ -169,7 +169,7 @@ qor_TButton* qor_TButton::CreateCircle(const std::string& name, const std::strin
 
 void qor_TButton::RefreshSkin() {
     gDesign = plat::LoadImage(qor_SkinPath("design.png"), plat::DEFAULT_IMAGE_FLAGS);
-    qor_CutNineSlice("button.png", 10, gImage);
+    gImage.Cut("button.png", 10);
 }
 
 qor_TButton* qor_CreateButton(const std::string& name, const std::string& text, int x, int y, int w, int h,

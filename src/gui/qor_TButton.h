@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -21,7 +22,7 @@ public:
     qor_TScreen* gLink = nullptr;
     std::string gTip;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
     static plat::ImagePtr gDesign;
     static int gButtonTips;
 

@@ -7,7 +7,7 @@
 #include "gui/qor_TTable.h"
 #include "platform/Draw2D.h"
 
-std::vector<plat::ImagePtr> qor_TComboBox::gImage(9);
+qor_SkinSlices qor_TComboBox::gImage;
 plat::ImagePtr qor_TComboBox::gArrowImage;
 
 qor_TComboBox* qor_TComboBox::Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
@@ -42,7 +42,7 @@ void qor_TComboBox::Render(float ox, float oy) {
     plat::SetImageFont(gFont);
     const int x = static_cast<int>(gX + ox);
     const int y = static_cast<int>(gY + oy);
-    qor_DrawNineSlice(gImage, x, y, gW, gH, 10);
+    gImage.Draw(x, y, gW, gH);
     int tx = x + 5;
     if (gIconWidth > 0) {
         plat::SetColor(255, 255, 255);
@@ -189,6 +189,6 @@ void qor_TComboBox::Close() {
 }
 
 void qor_TComboBox::RefreshSkin() {
-    qor_CutNineSlice("combobox.png", 10, gImage);
+    gImage.Cut("combobox.png", 10);
     gArrowImage = qor_LoadSkinImage("combobox arrow.png");
 }

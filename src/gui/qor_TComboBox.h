@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -17,7 +18,7 @@ public:
     int gIconY = 0;
     qor_TComboMenu* gMenu = nullptr;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
     static plat::ImagePtr gArrowImage;
 
     void Render(float ox, float oy) override;

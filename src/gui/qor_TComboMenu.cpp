@@ -8,7 +8,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 
-std::vector<plat::ImagePtr> qor_TComboMenu::gImage(9);
+qor_SkinSlices qor_TComboMenu::gImage;
 
 qor_TComboMenu* qor_TComboMenu::Create(const std::string& name, int x, int y, int w, int h, int ih,
                                        qor_TComboBox* combo) {
@@ -44,7 +44,7 @@ void qor_TComboMenu::Render(float ox, float oy) {
     plat::SetColor(gColour[0], gColour[1], gColour[2]);
     plat::SetAlpha(gAlpha);
     plat::SetImageFont(gFont);
-    qor_DrawNineSlice(gImage, static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH, 10);
+    gImage.Draw(static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH);
     qor_TGadget::Render(ox, oy);
 }
 
@@ -122,4 +122,4 @@ void qor_TComboMenu::Deactivate() {
     if (gCombo) gCombo->UpdateCombo();
 }
 
-void qor_TComboMenu::RefreshSkin() { qor_CutNineSlice("menu.png", 10, gImage); }
+void qor_TComboMenu::RefreshSkin() { gImage.Cut("menu.png", 10); }

@@ -7,7 +7,7 @@
 #include "platform/Draw2D.h"
 #include "services/Dates.h"
 
-std::vector<plat::ImagePtr> qor_TDate::gImage(9);
+qor_SkinSlices qor_TDate::gImage;
 plat::ImagePtr qor_TDate::gDateImage;
 
 qor_TDate* qor_TDate::Create(const std::string& name, int x, int y, int w, int h, int start, int end,
@@ -55,7 +55,7 @@ void qor_TDate::Render(float ox, float oy) {
     plat::SetImageFont(gFont);
     const int x = static_cast<int>(gX + ox);
     const int y = static_cast<int>(gY + oy);
-    qor_DrawNineSlice(gImage, x, y, gW, gH, 5);
+    gImage.Draw(x, y, gW, gH);
     plat::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
     plat::DrawText(gText, static_cast<float>(x + 5), static_cast<float>(y + 3));
     if (gDateImage) plat::DrawImage(gDateImage, x + gW - 12, y + gH - 10, 0);
@@ -82,6 +82,6 @@ void qor_TDate::UpdateMouseRelease(int ox, int oy) {
 }
 
 void qor_TDate::RefreshSkin() {
-    qor_CutNineSlice("combobox.png", 5, gImage);
+    gImage.Cut("combobox.png", 5);
     gDateImage = qor_LoadSkinImage("combobox arrow.png");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -14,7 +15,7 @@ public:
     int gDate = 0;
     qor_TDatePanel* gDatePanel = nullptr;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
     static plat::ImagePtr gDateImage;
 
     void Render(float ox, float oy) override;

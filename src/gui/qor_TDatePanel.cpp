@@ -12,7 +12,7 @@
 #include "platform/Input.h"
 #include "services/Dates.h"
 
-std::vector<plat::ImagePtr> qor_TDatePanel::gImage(9);
+qor_SkinSlices qor_TDatePanel::gImage;
 
 namespace {
 // Language keys of the day grid's headings, Sunday first.
@@ -99,7 +99,7 @@ void qor_TDatePanel::Render(float ox, float oy) {
     plat::SetColor(gColour[0], gColour[1], gColour[2]);
     plat::SetAlpha(gAlpha);
     plat::SetImageFont(gFont);
-    qor_DrawNineSlice(gImage, static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH, 5);
+    gImage.Draw(static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH);
     qor_TGadget::Render(ox, oy);
 }
 
@@ -128,4 +128,4 @@ void qor_TDatePanel::ProcessEvents() {
     }
 }
 
-void qor_TDatePanel::RefreshSkin() { qor_CutNineSlice("menu.png", 5, gImage); }
+void qor_TDatePanel::RefreshSkin() { gImage.Cut("menu.png", 5); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -21,7 +22,7 @@ public:
     int gStart = 0;
     int gEnd = 0;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
 
     void Render(float ox, float oy) override;
     void Update(int ox, int oy) override;

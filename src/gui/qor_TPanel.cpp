@@ -5,7 +5,7 @@
 #include "gui/qor_GUI.h"
 #include "platform/Draw2D.h"
 
-std::vector<plat::ImagePtr> qor_TPanel::gImage(9);
+qor_SkinSlices qor_TPanel::gImage;
 
 void qor_TPanel::Render(float ox, float oy) {
     if (gHidden) return;
@@ -15,9 +15,9 @@ void qor_TPanel::Render(float ox, float oy) {
         const int x = static_cast<int>(gX + ox);
         const int y = static_cast<int>(gY + oy);
         if (gBorder == 1) {
-            qor_DrawNineSlice(gImage, x, y, gW, gH, 10);
-        } else if (gImage[4]) {
-            plat::DrawImageRect(gImage[4], static_cast<float>(x), static_cast<float>(y), gW, gH, 0);
+            gImage.Draw(x, y, gW, gH);
+        } else {
+            gImage.StretchTile(4, static_cast<float>(x), static_cast<float>(y), gW, gH);
         }
     }
     qor_TGadget::Render(ox, oy);
@@ -48,7 +48,7 @@ qor_TPanel* qor_TPanel::Create(const std::string& name, int x, int y, int w, int
     return p;
 }
 
-void qor_TPanel::RefreshSkin() { qor_CutNineSlice("panel.png", 10, gImage); }
+void qor_TPanel::RefreshSkin() { gImage.Cut("panel.png", 10); }
 
 qor_TPanel* qor_CreatePanel(const std::string& name, int x, int y, int w, int h, qor_TGadget* parent) {
     if (name.empty()) return nullptr;

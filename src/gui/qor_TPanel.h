@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -11,7 +12,7 @@ class qor_TPanel : public qor_TGadget {
 public:
     int gBackground = 1;
     int gBorder = 1;
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
 
     void Render(float ox, float oy) override;
     void Update(int ox, int oy) override;

@@ -7,17 +7,8 @@
 #include "gui/qor_State.h"
 #include "platform/Draw2D.h"
 
-std::vector<plat::ImagePtr> qor_TProgressBar::gImage(9);
+qor_SkinSlices qor_TProgressBar::gImage;
 plat::ImagePtr qor_TProgressBar::gDesign;
-
-namespace {
-void Draw(const plat::ImagePtr& img, float x, float y) {
-    if (img) plat::DrawImage(img, x, y, 0);
-}
-void Stretch(const plat::ImagePtr& img, float x, float y, float w, float h) {
-    if (img) plat::DrawImageRect(img, x, y, w, h, 0);
-}
-}  // namespace
 
 void qor_TProgressBar::Render(float ox, float oy) {
     if (gHidden) return;
@@ -28,18 +19,18 @@ void qor_TProgressBar::Render(float ox, float oy) {
     plat::SetColor(gBarColour[0][0], gBarColour[0][1], gBarColour[0][2]);
     plat::SetAlpha(gAlpha);
     plat::SetImageFont(gFont);
-    Draw(gImage[0], x, y);
-    Draw(gImage[2], x + w - 10, y);
-    Draw(gImage[6], x, y + h - 10);
-    Draw(gImage[8], x + w - 10, y + h - 10);
-    Stretch(gImage[1], x + 10, y, w - 20, 10);
-    Stretch(gImage[7], x + 10, y + h - 10, w - 20, 10);
-    Stretch(gImage[3], x, y + 10, 10, h - 20);
-    Stretch(gImage[5], x + w - 10, y + 10, 10, h - 20);
+    gImage.DrawTile(0, x, y);
+    gImage.DrawTile(2, x + w - 10, y);
+    gImage.DrawTile(6, x, y + h - 10);
+    gImage.DrawTile(8, x + w - 10, y + h - 10);
+    gImage.StretchTile(1, x + 10, y, w - 20, 10);
+    gImage.StretchTile(7, x + 10, y + h - 10, w - 20, 10);
+    gImage.StretchTile(3, x, y + 10, 10, h - 20);
+    gImage.StretchTile(5, x + w - 10, y + 10, 10, h - 20);
     const int f = static_cast<int>((w - 10) * (gValue / 100.0));
-    Stretch(gImage[4], x + 5 + f, y + 5, (w - 10) - f, h - 10);
+    gImage.StretchTile(4, x + 5 + f, y + 5, (w - 10) - f, h - 10);
     plat::SetColor(gBarColour[1][0], gBarColour[1][1], gBarColour[1][2]);
-    Stretch(gImage[4], x + 5, y + 2, static_cast<float>(f), h - 4);
+    gImage.StretchTile(4, x + 5, y + 2, static_cast<float>(f), h - 4);
     if (gValue > 0) {
         plat::DrawLine(x + 4, y + 3, x + 4, y + h - 4);
         plat::DrawLine(x + 5 + f, y + 3, x + 5 + f, y + h - 4);
@@ -92,7 +83,7 @@ qor_TProgressBar* qor_TProgressBar::Create(const std::string& name, const std::s
 
 void qor_TProgressBar::RefreshSkin() {
     gDesign = qor_LoadSkinImage("progress_design.png");
-    qor_CutNineSlice("progress.png", 10, gImage);
+    gImage.Cut("progress.png", 10);
 }
 
 qor_TProgressBar* qor_CreateProgressBar(const std::string& name, const std::string& text, int x, int y, int w,

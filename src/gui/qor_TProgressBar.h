@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -15,7 +16,7 @@ public:
     int gValue = 0;
     std::string gText;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
     static plat::ImagePtr gDesign;
 
     void Render(float ox, float oy) override;

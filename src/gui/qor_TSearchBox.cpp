@@ -7,7 +7,7 @@
 #include "gui/qor_TTable.h"
 #include "platform/Draw2D.h"
 
-std::vector<plat::ImagePtr> qor_TSearchBox::gImage(9);
+qor_SkinSlices qor_TSearchBox::gImage;
 plat::ImagePtr qor_TSearchBox::gSearchImage;
 
 qor_TSearchBox* qor_TSearchBox::Create(const std::string& name, int x, int y, int w, int h, int pw, int ph, int ih,
@@ -79,7 +79,7 @@ void qor_TSearchBox::Render(float ox, float oy) {
     plat::SetImageFont(gFont);
     const int x = static_cast<int>(gX + ox);
     const int y = static_cast<int>(gY + oy);
-    qor_DrawNineSlice(gImage, x, y, gW, gH, 5);
+    gImage.Draw(x, y, gW, gH);
     int tx = x + 5;
     if (gIconWidth > 0) {
         plat::SetColor(255, 255, 255);
@@ -114,6 +114,6 @@ void qor_TSearchBox::UpdateMouseRelease(int ox, int oy) {
 }
 
 void qor_TSearchBox::RefreshSkin() {
-    qor_CutNineSlice("combobox.png", 5, gImage);
+    gImage.Cut("combobox.png", 5);
     gSearchImage = qor_LoadSkinImage("search.png");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -21,7 +22,7 @@ public:
     std::function<int(qor_TSearchBox*, const std::string&)> fSearch;
     qor_TSearchPanel* gSearchPanel = nullptr;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
     static plat::ImagePtr gSearchImage;
 
     void Render(float ox, float oy) override;

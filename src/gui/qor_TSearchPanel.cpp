@@ -11,7 +11,7 @@
 #include "platform/Input.h"
 #include "services/Locale.h"
 
-std::vector<plat::ImagePtr> qor_TSearchPanel::gImage(9);
+qor_SkinSlices qor_TSearchPanel::gImage;
 
 qor_TSearchPanel* qor_TSearchPanel::Create(const std::string& name, int pw, int ph, int ih, qor_TSearchBox* box) {
     if (pw == 0) pw = static_cast<int>(box->gW);
@@ -66,7 +66,7 @@ void qor_TSearchPanel::Render(float ox, float oy) {
     plat::SetColor(gColour[0], gColour[1], gColour[2]);
     plat::SetAlpha(gAlpha);
     plat::SetImageFont(gFont);
-    qor_DrawNineSlice(gImage, static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH, 5);
+    gImage.Draw(static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH);
     qor_TGadget::Render(ox, oy);
 }
 
@@ -100,4 +100,4 @@ void qor_TSearchPanel::ProcessEvents() {
     }
 }
 
-void qor_TSearchPanel::RefreshSkin() { qor_CutNineSlice("menu.png", 5, gImage); }
+void qor_TSearchPanel::RefreshSkin() { gImage.Cut("menu.png", 5); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -18,7 +19,7 @@ public:
     qor_TTable* gResults = nullptr;
     qor_TButton* gNull = nullptr;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
 
     void Render(float ox, float oy) override;
     void Update(int ox, int oy) override;

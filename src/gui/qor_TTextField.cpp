@@ -13,7 +13,7 @@
 #include "platform/KeyCodes.h"
 #include "platform/System.h"
 
-std::vector<plat::ImagePtr> qor_TTextField::gImage(9);
+qor_SkinSlices qor_TTextField::gImage;
 plat::ImagePtr qor_TTextField::gSearchImage;
 
 bool qor_TTextField::InField(int ox, int oy) const {
@@ -157,7 +157,7 @@ void qor_TTextField::Render(float ox, float oy) {
     const float h = gH;
     plat::SetColor(gColour[0], gColour[1], gColour[2]);
     plat::SetAlpha(gAlpha);
-    qor_DrawNineSlice(gImage, x, y, w, h, 5);
+    gImage.Draw(x, y, w, h);
     qor_State::Push();
     plat::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
     if (gSearch) {
@@ -189,7 +189,7 @@ qor_TTextField* qor_TTextField::Create(const std::string& name, const std::strin
 }
 
 void qor_TTextField::RefreshSkin() {
-    qor_CutNineSlice("textfield.png", 5, gImage);
+    gImage.Cut("textfield.png", 5);
     gSearchImage = qor_LoadSkinImage("search.png");
 }
 

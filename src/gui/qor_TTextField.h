@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/qor_SkinSlices.h"
 #include "gui/qor_TGadget.h"
 #include "platform/Image.h"
 
@@ -21,7 +22,7 @@ public:
     int gTX = 0;
     int gSearch = 0;
 
-    static std::vector<plat::ImagePtr> gImage;
+    static qor_SkinSlices gImage;
     static plat::ImagePtr gSearchImage;
 
     void Render(float ox, float oy) override;

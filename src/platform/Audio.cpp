@@ -7,6 +7,7 @@
 #include "platform/OggDecoder.h"
 #include "platform/Sound.h"
 #include "platform/Stream.h"
+#include "platform/WavDecoder.h"
 
 namespace plat {
 
@@ -62,7 +63,10 @@ SoundPtr LoadSound(const std::string& path, int flags) {
     std::vector<int16_t> samples;
     int channels = 0;
     int rate = 0;
-    if (!DecodeOggVorbis(*stream, samples, channels, rate)) return nullptr;
+    // Ogg Vorbis, or an uncompressed WAVE file.
+    bool ok = DecodeOggVorbis(*stream, samples, channels, rate);
+    if (!ok && stream->Seek(0)) ok = DecodeWave(*stream, samples, channels, rate);
+    if (!ok) return nullptr;
     return std::make_shared<TSound>(std::move(samples), channels, rate, (flags & SOUND_LOOP) != 0);
 }
 

@@ -38,6 +38,9 @@ bool StartVideo() {
         return false;
     }
     gVideoStarted = true;
+    // Held for the whole run: SDL would otherwise unload the GL driver with the last window, and a reopen
+    // would load it again from scratch.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) gfx::LogError(std::string("GL library cannot load: ") + SDL_GetError());
     return true;
 }
 

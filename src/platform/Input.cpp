@@ -35,6 +35,7 @@ struct InputState {
     bool focusLost = false;
     bool minimised = false;
     bool textInputStarted = false;
+    Uint64 lastPump = ~Uint64(0);
 };
 
 InputState& State() {
@@ -103,6 +104,11 @@ JoyPort* PortOf(SDL_JoystickID id) {
 
 JoyPort* Port(int port) {
     InputState& s = State();
+    if (s.joyStarted && !SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        // Someone shut SDL's joysticks down: the handles died with it.
+        s.joys.clear();
+        s.joyStarted = false;
+    }
     if (!s.joyStarted) RescanJoysticks();
     if (port < 0 || port >= static_cast<int>(s.joys.size())) return nullptr;
     return &s.joys[static_cast<size_t>(port)];
@@ -164,27 +170,38 @@ void HandleEvent(const SDL_Event& e) {
     }
 }
 
-}  // namespace
-
-void PollSystem() {
+// Pumping asks the window system (a round trip under X11), so queries pump at most once a millisecond;
+// what is already queued is always taken.
+void Pump(bool force) {
     if (!EnsureEvents()) return;
     InputState& s = State();
     if (!s.textInputStarted && SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_StartTextInput();
         s.textInputStarted = true;
     }
+    Uint64 now = SDL_GetTicks64();
+    if (force || now != s.lastPump) {
+        SDL_PumpEvents();
+        s.lastPump = now;
+    }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(e);
+}
+
+}  // namespace
+
+void PollSystem() {
+    Pump(true);
 }
 
 bool KeyDown(int key) {
-    PollSystem();
+    Pump(false);
     if (key <= 0 || key >= KEY_COUNT) return false;
     return State().keyDown[static_cast<size_t>(key)];
 }
 
 int KeyHit(int key) {
-    PollSystem();
+    Pump(false);
     if (key <= 0 || key >= KEY_COUNT) return 0;
     int& hits = State().keyHits[static_cast<size_t>(key)];
     int n = hits;
@@ -193,7 +210,7 @@ int KeyHit(int key) {
 }
 
 int GetChar() {
-    PollSystem();
+    Pump(false);
     InputState& s = State();
     if (s.chars.empty()) return 0;
     int c = s.chars.front();
@@ -202,35 +219,35 @@ int GetChar() {
 }
 
 void FlushKeys() {
-    PollSystem();
+    Pump(false);
     InputState& s = State();
     s.keyHits.fill(0);
     s.chars.clear();
 }
 
 int MouseX() {
-    PollSystem();
+    Pump(false);
     return State().mouseX;
 }
 
 int MouseY() {
-    PollSystem();
+    Pump(false);
     return State().mouseY;
 }
 
 int MouseZ() {
-    PollSystem();
+    Pump(false);
     return State().mouseZ;
 }
 
 bool MouseDown(int button) {
-    PollSystem();
+    Pump(false);
     if (button < 1 || button >= kMouseButtons) return false;
     return State().mouseDown[static_cast<size_t>(button)];
 }
 
 int MouseHit(int button) {
-    PollSystem();
+    Pump(false);
     if (button < 1 || button >= kMouseButtons) return 0;
     int& hits = State().mouseHits[static_cast<size_t>(button)];
     int n = hits;
@@ -239,7 +256,7 @@ int MouseHit(int button) {
 }
 
 void FlushMouse() {
-    PollSystem();
+    Pump(false);
     InputState& s = State();
     s.mouseHits.fill(0);
     s.mouseDown.fill(false);
@@ -257,14 +274,13 @@ void MoveMouse(int x, int y) {
 }
 
 int JoyCount() {
-    PollSystem();
-    InputState& s = State();
-    if (!s.joyStarted) RescanJoysticks();
-    return static_cast<int>(s.joys.size());
+    Pump(false);
+    Port(0);   // starts joystick input on first use
+    return static_cast<int>(State().joys.size());
 }
 
 std::string JoyName(int port) {
-    PollSystem();
+    Pump(false);
     JoyPort* j = Port(port);
     if (!j) return std::string();
     const char* name = SDL_JoystickName(j->joystick);
@@ -272,14 +288,14 @@ std::string JoyName(int port) {
 }
 
 bool JoyDown(int button, int port) {
-    PollSystem();
+    Pump(false);
     JoyPort* j = Port(port);
     if (!j || button < 0 || button >= SDL_JoystickNumButtons(j->joystick)) return false;
     return SDL_JoystickGetButton(j->joystick, button) != 0;
 }
 
 int JoyHit(int button, int port) {
-    PollSystem();
+    Pump(false);
     JoyPort* j = Port(port);
     if (!j || button < 0 || button >= kMaxJoyButtons) return 0;
     int n = j->hits[static_cast<size_t>(button)];
@@ -288,7 +304,7 @@ int JoyHit(int button, int port) {
 }
 
 float JoyAxis(int axis, int port) {
-    PollSystem();
+    Pump(false);
     JoyPort* j = Port(port);
     if (!j || axis < 0 || axis > 10 || axis == 9) return 0.0f;
     int sdlAxis = axis == 10 ? 9 : axis;   // the wheel follows roll in SDL's order
@@ -298,7 +314,7 @@ float JoyAxis(int axis, int port) {
 }
 
 float JoyHat(int port) {
-    PollSystem();
+    Pump(false);
     JoyPort* j = Port(port);
     if (!j || SDL_JoystickNumHats(j->joystick) < 1) return -1.0f;
     switch (SDL_JoystickGetHat(j->joystick, 0)) {
@@ -315,15 +331,20 @@ float JoyHat(int port) {
 }
 
 void FlushJoy() {
-    PollSystem();
+    Pump(false);
     for (JoyPort& j : State().joys) j.hits.fill(0);
 }
 
 void RescanJoysticks() {
     InputState& s = State();
-    if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+    if (SDL_WasInit(SDL_INIT_JOYSTICK)) {
+        CloseJoysticks();
+    } else {
+        s.joys.clear();   // any handles we held went with the subsystem
+        s.joyStarted = false;
+        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
+    }
     s.joyStarted = true;
-    CloseJoysticks();
     int n = SDL_NumJoysticks();
     for (int i = 0; i < n; ++i) {
         SDL_Joystick* joy = SDL_JoystickOpen(i);
@@ -336,7 +357,7 @@ void RescanJoysticks() {
 }
 
 bool AppTerminate() {
-    PollSystem();
+    Pump(false);
     InputState& s = State();
     bool q = s.quitRequested;
     s.quitRequested = false;
@@ -344,7 +365,7 @@ bool AppTerminate() {
 }
 
 bool AppSuspended() {
-    PollSystem();
+    Pump(false);
     return State().focusLost || State().minimised;
 }
 

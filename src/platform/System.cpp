@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -118,7 +120,10 @@ void Delay(int milliseconds) {
 
 void Notify(const std::string& text, bool serious) {
     SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
-    if (window) {
+    // Headless drivers have no one to click the box: SDL would fall back to an X11 box that waits forever.
+    const char* driver = window ? SDL_GetCurrentVideoDriver() : nullptr;
+    bool onScreen = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (window && onScreen) {
         const char* title = SDL_GetWindowTitle(window);
         Uint32 kind = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
         if (SDL_ShowSimpleMessageBox(kind, title ? title : "", text.c_str(), window) == 0) return;

@@ -70,7 +70,10 @@ int qor_ReadLeadingInt(const std::string& text) {
 }
 
 std::string qor_TwoDigits(int value) {
-    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+    std::string text;
+    if (value < 10) text += '0';
+    text += std::to_string(value);
+    return text;
 }
 
 std::string qor_FitString(const std::string& text, int length) {

@@ -85,8 +85,12 @@ std::string QorTime::GetString(int hours24, int withSeconds) const {
         hours %= 12;
         text = std::to_string(hours == 0 ? 12 : hours);
     }
-    text += ":" + qor_TwoDigits(minutes);
-    if (withSeconds) text += ":" + qor_TwoDigits(seconds);
+    text += ':';
+    text += qor_TwoDigits(minutes);
+    if (withSeconds) {
+        text += ':';
+        text += qor_TwoDigits(seconds);
+    }
     if (!hours24) text += morning ? " AM" : " PM";
     return text;
 }

@@ -1,5 +1,6 @@
 #include "shell/ConfigFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Stream.h"
@@ -39,26 +40,24 @@ Lookup Find(const std::string& path, const std::string& lowerKey) {
     std::string bytes;
     if (!plat::LoadBytes(path, bytes)) return result;
     result.opened = true;
-    std::string line;
-    auto finishLine = [&]() {
-        if (line.size() >= lowerKey.size()) {
-            const std::string lower = LowerLatin1(line);
-            if (lower.compare(0, lowerKey.size(), lowerKey) == 0) {
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
+    const size_t keyLength = lowerKey.size();
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\0') ++end;
+        if (end - start >= keyLength) {
+            size_t i = 0;
+            while (i < keyLength && LowerLatin1(bytes[start + i]) == lowerKey[i]) ++i;
+            if (i == keyLength) {
                 result.matched = true;
                 // The one character after the key is skipped, whatever it is; nothing is trimmed.
-                result.value = lower.size() > lowerKey.size() + 1 ? lower.substr(lowerKey.size() + 1) : "";
+                const size_t from = start + keyLength + 1;
+                result.value = from < end ? LowerLatin1(bytes.substr(from, end - from)) : std::string();
             }
         }
-        line.clear();
-    };
-    for (char c : bytes) {
-        if (c == '\n' || c == '\0') {
-            finishLine();
-        } else if (c != '\r') {
-            line += c;
-        }
+        start = end + 1;
     }
-    if (!line.empty()) finishLine();
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "TourTestWorld.h"
 #include "career/TSaveBuffer.h"
 #include "platform/FileSystem.h"
+#include "shell/SaveLine.h"
 #include "support/TestSupport.h"
 
 using cvtest::TourWorld;
@@ -52,7 +53,9 @@ TEST_F(PlayerTest, CreateReplacesNationsOutsideTheTable) {
         const int got = TVirodo_Player::list.front()->nationality;
         EXPECT_GE(got, 1);
         EXPECT_LE(got, 210);
-        if (nation == 210 || nation == 1) EXPECT_EQ(got, nation);
+        if (nation == 210 || nation == 1) {
+            EXPECT_EQ(got, nation);
+        }
     }
 }
 
@@ -287,7 +290,7 @@ TEST_F(PlayerTest, SaveBlockRoundTrip) {
         EXPECT_FLOAT_EQ(p->energy, s.energy);
         EXPECT_EQ(p->points, s.pts);
     }
-    EXPECT_EQ(MyReadLine(in), "next block");
+    EXPECT_EQ(plat::ReadLine(in), "next block");
 }
 
 TEST_F(PlayerTest, SaveBlockOfNobodyAndAnUnendedBlock) {

@@ -251,7 +251,9 @@ TEST_F(TournamentTest, ShortOfPlayersLeavesEmptyPlaces) {
     // The walkovers are decided: every fixture of round 1 gets a result and round 2 is paired.
     TFixture::PlayFixtures(7, 1);
     for (const auto& f : TFixture::list) {
-        if (f->stage == 1) EXPECT_NE(f->result, 0);
+        if (f->stage == 1) {
+            EXPECT_NE(f->result, 0);
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "career/TVirodo_Tournament.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
+#include "shell/Formatting.h"
 #include "shell/Globals.h"
 #include "shell/Random.h"
 

@@ -88,7 +88,7 @@ TEST_F(ButtonFlowTest, TopSiblingTakesPressAndMouseOver) {
     Frame();
     const auto over = Only(Drain(), EVENT_MOUSEOVER);
     ASSERT_EQ(over.size(), 1u);
-    EXPECT_EQ(over[0].source, "btn_top");
+    EXPECT_EQ(over[0].source, "btn_top:Label");   // the caption, a child, is offered first
     Press();
     Frame();
     EXPECT_EQ(top->gState, qor_TGadget::MOUSEDOWN_STATE);

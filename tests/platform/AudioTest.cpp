@@ -233,6 +233,45 @@ TEST_F(PlatformAudio, DecodesOggFromFilesAndEmbeddedBytes) {
     EXPECT_TRUE(plat::ChannelPlaying(d)) << "looping";
 }
 
+std::string Wave(int channels, int bits, const std::vector<int>& values, uint32_t dataSize = 0) {
+    auto le = [](uint32_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return s;
+    };
+    std::string data;
+    for (int v : values) data += bits == 8 ? le(static_cast<uint32_t>(v + 128), 1) : le(static_cast<uint32_t>(v), 2);
+    std::string fmt = le(1, 2) + le(static_cast<uint32_t>(channels), 2) + le(22050, 4) + le(0, 4) + le(0, 2) +
+                      le(static_cast<uint32_t>(bits), 2);
+    std::string body = "WAVE" + std::string("LIST") + le(3, 4) + "abc" + std::string(1, '\0') + "fmt " +
+                       le(16, 4) + fmt + "data" + le(dataSize ? dataSize : static_cast<uint32_t>(data.size()), 4) + data;
+    return "RIFF" + le(static_cast<uint32_t>(body.size()), 4) + body;
+}
+
+TEST_F(PlatformAudio, LoadsUncompressedWaveFiles) {
+    static const std::string stereo16 = Wave(2, 16, {1000, -1000, 2000, -2000});
+    static const std::string mono8 = Wave(1, 8, {64, -64});
+    static const std::string lying = Wave(1, 16, {5, 6}, 0xFFFFFFF0u);
+    plat::IncbinAdd("Test/S16.wav", reinterpret_cast<const unsigned char*>(stereo16.data()), stereo16.size());
+    plat::IncbinAdd("Test/M8.wav", reinterpret_cast<const unsigned char*>(mono8.data()), mono8.size());
+    plat::IncbinAdd("Test/Lying.wav", reinterpret_cast<const unsigned char*>(lying.data()), lying.size());
+    plat::SoundPtr s = plat::LoadSound("incbin::Test/S16.wav");
+    ASSERT_TRUE(s);
+    plat::ChannelPtr c = Track(plat::PlaySound(s));
+    std::vector<short> out = Mix(4);   // 22050 Hz: every source frame lasts two output frames
+    EXPECT_EQ(out[0], 1000);
+    EXPECT_EQ(out[1], -1000);
+    EXPECT_EQ(out[2], 1500);
+    EXPECT_EQ(out[4], 2000);
+    plat::SoundPtr m = plat::LoadSound("incbin::Test/M8.wav");
+    ASSERT_TRUE(m);
+    plat::PlaySound(m, c);
+    out = Mix(1);
+    EXPECT_EQ(out[0], 64 * 256);
+    EXPECT_EQ(out[1], 64 * 256);
+    EXPECT_TRUE(plat::LoadSound("incbin::Test/Lying.wav")) << "a data size past the end reads what is there";
+}
+
 TEST_F(PlatformAudio, BrokenOrMissingFilesGiveNoSound) {
     static const unsigned char junk[] = "OggS but not really a vorbis stream at all";
     plat::IncbinAdd("Test/Junk.ogg", junk, sizeof junk - 1);

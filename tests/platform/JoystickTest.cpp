@@ -95,3 +95,20 @@ TEST_F(PlatformJoystick, NameAndHotPlug) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlatformJoystickLifetime, SurvivesSdlShuttingJoysticksDown) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 2, 1);
+    ASSERT_GE(device, 0);
+    plat::RescanJoysticks();
+    ASSERT_EQ(plat::JoyCount(), 1);
+    while (SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    EXPECT_EQ(plat::JoyCount(), 0) << "virtual devices went with the subsystem";
+    EXPECT_FALSE(plat::JoyDown(0));
+    EXPECT_FLOAT_EQ(plat::JoyHat(), -1.0f);
+}
+
+}  // namespace

@@ -258,56 +258,98 @@ void motifShop(Canvas& c) {
 
 void motifCasino(Canvas& c) {
     cairo_t* cr = c.cr();
-    Rng rng(91);
-    for (int i = 0; i < 26; ++i) {
-        double x = rng.range(0.0, 800.0), y = rng.range(0.0, 600.0), s = rng.range(20.0, 60.0);
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, rng.range(-0.5, 0.5));
-        suitShape(cr, i % 4, 0, 0, s);
-        cairo_restore(cr);
-        setColour(cr, pal::gold, rng.range(0.05, 0.12));
-        cairo_fill(cr);
+    // Damask-like lattice on the wall.
+    cairo_set_line_width(cr, 1.2);
+    setColour(cr, pal::gold, 0.12);
+    for (int i = -20; i < 40; ++i) {
+        cairo_move_to(cr, i * 40, 0);
+        cairo_line_to(cr, i * 40 + 600, 600);
+        cairo_move_to(cr, i * 40, 0);
+        cairo_line_to(cr, i * 40 - 600, 600);
     }
+    cairo_stroke(cr);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 21; ++x) {
+            suitShape(cr, (x + y) % 4, x * 40 + (y % 2) * 20, y * 40 + 20, 12);
+            setColour(cr, pal::gold, 0.16);
+            cairo_fill(cr);
+        }
+    // Curtains at the sides.
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 6; ++k) {
+            double x = side ? 800 - 90 + k * 15 : k * 15;
+            cairo_rectangle(cr, x, 0, 15, 600);
+            cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + 15, 0);
+            cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.04, 0.08);
+            cairo_pattern_add_color_stop_rgb(p, 0.5, 0.62, 0.10, 0.16);
+            cairo_pattern_add_color_stop_rgb(p, 1, 0.30, 0.04, 0.08);
+            cairo_set_source(cr, p);
+            cairo_fill(cr);
+            cairo_pattern_destroy(p);
+        }
     // Marquee bulbs along the top.
+    cairo_rectangle(cr, 0, 0, 800, 34);
+    fillVertical(cr, 0, 34, hex(0x3a0d18), hex(0x24060e));
     for (int i = 0; i < 40; ++i) {
         double x = 10 + i * 20;
-        cairo_arc(cr, x, 16, 12, 0, 2 * M_PI);
-        fillRadial(cr, x, 16, 12, pal::gold, pal::gold, 0.5, 0.0);
-        cairo_arc(cr, x, 16, 3.5, 0, 2 * M_PI);
+        cairo_arc(cr, x, 17, 12, 0, 2 * M_PI);
+        fillRadial(cr, x, 17, 12, pal::gold, pal::gold, 0.5, 0.0);
+        cairo_arc(cr, x, 17, 3.5, 0, 2 * M_PI);
         setColour(cr, hex(0xfff3c4));
         cairo_fill(cr);
     }
+    textOutlined(cr, "CASINO", 400, 110, 54, Font::SerifBold, pal::gold, hex(0x3a0d18), 5);
 }
 
-void feltTable(Canvas& c, Rgb felt, double arcY) {
+void feltTable(Canvas& c, Rgb felt) {
     cairo_t* cr = c.cr();
-    cairo_arc(cr, 400, arcY - 900, 1250, 0, M_PI);
+    const double w = c.w(), h = c.h();
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillRadial(cr, w / 2, h * 0.45, w * 0.75, lighten(felt, 0.12), darken(felt, 0.35));
+    // Rail.
+    cairo_move_to(cr, 0, h - 70);
+    cairo_curve_to(cr, w * 0.3, h - 20, w * 0.7, h - 20, w, h - 70);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
     cairo_close_path(cr);
-    fillRadial(cr, 400, c.h() * 0.45, 600, lighten(felt, 0.12), darken(felt, 0.35));
-    cairo_set_line_width(cr, 28);
-    setColour(cr, hex(0x5b3317));
-    cairo_arc(cr, 400, arcY - 900, 1250, 0.05, M_PI - 0.05);
+    fillVertical(cr, h - 70, h, hex(0x6b3a1c), hex(0x2e1608));
+    cairo_move_to(cr, 0, h - 70);
+    cairo_curve_to(cr, w * 0.3, h - 20, w * 0.7, h - 20, w, h - 70);
+    setColour(cr, pal::gold, 0.6);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_set_line_width(cr, 3);
-    setColour(cr, pal::gold, 0.5);
-    cairo_arc(cr, 400, arcY - 900, 1232, 0.05, M_PI - 0.05);
-    cairo_stroke(cr);
+    // Chip tray.
+    roundRect(cr, w / 2 - 130, -10, 260, 42, 8);
+    setColour(cr, hex(0x1a1a1a), 0.55);
+    cairo_fill(cr);
+    const Rgb chips[6] = {pal::white, pal::coral, pal::hard, pal::court, hex(0x222222), pal::berry};
+    for (int i = 0; i < 6; ++i) {
+        double x = w / 2 - 110 + i * 44;
+        roundRect(cr, x, 2, 36, 24, 4);
+        fillVertical(cr, 2, 26, lighten(chips[i], 0.2), darken(chips[i], 0.3));
+        for (int k = 1; k < 5; ++k) {
+            cairo_move_to(cr, x + 2, 2 + k * 4.8);
+            cairo_line_to(cr, x + 34, 2 + k * 4.8);
+        }
+        setColour(cr, pal::ink, 0.35);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
 }
 
 void motifBlackjack(Canvas& c) {
-    feltTable(c, pal::felt, 540);
+    feltTable(c, pal::felt);
     cairo_t* cr = c.cr();
     cairo_set_line_width(cr, 2);
     setColour(cr, pal::cream, 0.35);
-    cairo_arc(cr, 400, -520, 850, 0.25 * M_PI, 0.75 * M_PI);
+    cairo_arc(cr, 400, -560, 830, 0.3 * M_PI, 0.7 * M_PI);
     cairo_stroke(cr);
-    textCentred(cr, "BLACKJACK PAYS 3 TO 2", 400, 350, 18, Font::Bold, pal::cream, 0.35);
-    textCentred(cr, "DEALER STANDS ON 17", 400, 376, 13, Font::Regular, pal::cream, 0.3);
+    textCentred(cr, "BLACKJACK PAYS 3 TO 2", 400, c.h() - 88, 16, Font::Bold, pal::cream, 0.4);
+    textCentred(cr, "DEALER STANDS ON 17", 400, c.h() - 68, 11, Font::Regular, pal::cream, 0.35);
 }
 
 void motifRoulette(Canvas& c) {
-    feltTable(c, hex(0x1c5e7a), 540);
+    feltTable(c, hex(0x1c5e7a));
     cairo_t* cr = c.cr();
     // A faint wheel rosette.
     for (int i = 0; i < 37; ++i) {

@@ -199,13 +199,18 @@ void glyph(cairo_t* cr, Glyph g, double cx, double cy, double s, Rgb c) {
         cairo_stroke(cr);
         break;
     case Glyph::Moon:
-        cairo_arc(cr, -6, 6, 34, 0, 2 * M_PI);
-        cairo_arc_negative(cr, 12, -8, 28, 2 * M_PI, 0);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_push_group(cr);
+        cairo_arc(cr, -8, 6, 34, 0, 2 * M_PI);
+        setColour(cr, c);
         cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        textCentred(cr, "z", 28, -30, 30, Font::Bold, c);
-        textCentred(cr, "z", 40, -44, 20, Font::Bold, c);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_arc(cr, 10, -8, 30, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        textCentred(cr, "z", 26, -24, 30, Font::Bold, c);
+        textCentred(cr, "z", 40, -42, 20, Font::Bold, c);
         break;
     case Glyph::Dumbbell:
         cairo_rectangle(cr, -30, -5, 60, 10);

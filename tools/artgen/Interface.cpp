@@ -22,8 +22,9 @@ void wideButton(Output& out, const std::string& name, Rgb c, Glyph g, const char
     Canvas cv(64, 32, true);
     cairo_t* cr = cv.cr();
     tile(cr, 1, 1, 62, 30, 8, c);
-    glyph(cr, g, 15, 16, 18, pal::white);
-    text(cr, label, 40, 21, 12, Font::Bold, pal::white, Align::Centre);
+    glyph(cr, g, 14, 16, 16, pal::white);
+    double size = std::min(12.0, 12.0 * 36 / textWidth(cr, label, 12, Font::Bold));
+    text(cr, label, 41, 16 + size * 0.36, size, Font::Bold, pal::white, Align::Centre);
     out.data(cv, kButtons + name);
 }
 

@@ -87,19 +87,34 @@ void courtPerspective(cairo_t* cr, double cx, double horizonY, double baseY, dou
     seg(-0.75, 0.22, 0.75, 0.22, lw * 0.7);
     seg(-0.75, 0.78, 0.75, 0.78, lw);
     seg(0, 0.22, 0, 0.78, lw * 0.8);
-    // The net across the middle.
+    // The net across the middle: a dark mesh with a white tape and two posts.
     double nx0, ny0, nx1, ny1;
-    at(-1.12, 0.5, nx0, ny0);
-    at(1.12, 0.5, nx1, ny1);
-    double nh = (baseY - horizonY) * 0.09;
+    at(-1.1, 0.5, nx0, ny0);
+    at(1.1, 0.5, nx1, ny1);
+    double nh = (baseY - horizonY) * 0.06;
     cairo_rectangle(cr, nx0, ny0 - nh, nx1 - nx0, nh);
-    cairo_set_source_rgba(cr, 0.05, 0.07, 0.1, alpha * 0.55);
+    cairo_set_source_rgba(cr, 0.03, 0.05, 0.08, alpha * 0.45);
     cairo_fill(cr);
-    cairo_set_line_width(cr, lw * 1.2);
-    setColour(cr, lines, alpha);
-    cairo_move_to(cr, nx0, ny0 - nh);
-    cairo_line_to(cr, nx1, ny1 - nh);
+    cairo_set_line_width(cr, std::max(0.5, lw * 0.25));
+    cairo_set_source_rgba(cr, 1, 1, 1, alpha * 0.18);
+    double step = std::max(3.0, nh / 5);
+    for (double x = nx0; x <= nx1; x += step) {
+        cairo_move_to(cr, x, ny0 - nh);
+        cairo_line_to(cr, x, ny0);
+    }
+    for (double y = ny0 - nh; y <= ny0; y += step) {
+        cairo_move_to(cr, nx0, y);
+        cairo_line_to(cr, nx1, y);
+    }
     cairo_stroke(cr);
+    cairo_rectangle(cr, nx0, ny0 - nh - lw * 0.8, nx1 - nx0, lw * 1.6);
+    setColour(cr, lines, alpha);
+    cairo_fill(cr);
+    for (double x : {nx0, nx1}) {
+        cairo_rectangle(cr, x - lw * 1.2, ny0 - nh - lw * 1.5, lw * 2.4, nh + lw * 1.5);
+        cairo_set_source_rgba(cr, 0.15, 0.17, 0.2, alpha);
+        cairo_fill(cr);
+    }
 }
 
 void ball(cairo_t* cr, double cx, double cy, double r) {

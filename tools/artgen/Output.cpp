@@ -36,12 +36,17 @@ bool writePng(const Canvas& c, const std::string& path) {
                     g = (g * 255 + a / 2) / a;
                     b = (b * 255 + a / 2) / a;
                 }
+                // A loader that masks black would punch holes in visible pixels; keep them a step above it.
+                if (a > 0 && r == 0 && g == 0 && b == 0) r = g = b = 1;
                 dst[x * 4 + 0] = static_cast<unsigned char>(r > 255 ? 255 : r);
                 dst[x * 4 + 1] = static_cast<unsigned char>(g > 255 ? 255 : g);
                 dst[x * 4 + 2] = static_cast<unsigned char>(b > 255 ? 255 : b);
                 dst[x * 4 + 3] = static_cast<unsigned char>(a);
             } else {
-                if (r == 0 && g == 128 && b == 128) b = 129;  // the mask colour would turn transparent
+                // Mask colours (the start-up one, the game display's, and black) would turn transparent.
+                if (r == 0 && g == 128 && b == 128) b = 129;
+                if (r == 255 && g == 0 && b == 255) b = 254;
+                if (r == 0 && g == 0 && b == 0) r = g = b = 1;
                 dst[x * 3 + 0] = static_cast<unsigned char>(r);
                 dst[x * 3 + 1] = static_cast<unsigned char>(g);
                 dst[x * 3 + 2] = static_cast<unsigned char>(b);

@@ -25,7 +25,7 @@ private:
 };
 
 // Writes an 8-bit, non-interlaced PNG with no time or text chunks: RGB for opaque canvases, RGBA otherwise.
-// Opaque pictures never hold the loader's mask colour (0, 128, 128).
+// No visible pixel holds a colour a loader masks: (0, 128, 128), (255, 0, 255) or black.
 bool writePng(const Canvas& c, const std::string& path);
 void makeDirs(const std::string& path);
 

@@ -249,6 +249,180 @@ std::vector<float> dartClash(int k) {
     return finish(b, 0.8f, 0.02);
 }
 
+
+// Match and leisure sounds.
+std::vector<float> hit(int kind) {  // 0 normal, 1 serve, 2 slice, 3 volley
+    const double body[4] = {520, 470, 610, 700}, dur[4] = {0.16, 0.2, 0.14, 0.1};
+    Buffer b(dur[kind] + 0.05);
+    addNoiseBurst(b, 0, 0.02, 0.9, 800, 9000, 200 + kind, 0.0005);
+    addTone(b, 0, body[kind], body[kind] * 0.8, dur[kind], kind == 1 ? 0.9 : 0.7, 0.0008, 4);
+    addBell(b, 0.001, body[kind] * 2.3, dur[kind], 0.15);
+    if (kind == 2) addNoiseBurst(b, 0.01, 0.08, 0.3, 2000, 7000, 210);  // the brush of a slice
+    return finish(b, 0.85f, 0.02);
+}
+
+std::vector<float> bounce(int k) {
+    Buffer b(0.14);
+    addTone(b, 0, 240 - k * 30, 150, 0.1, 0.9, 0.0008, 3);
+    addNoiseBurst(b, 0, 0.015, 0.35, 400, 4000, 220 + k, 0.0005);
+    return finish(b, 0.7f, 0.02);
+}
+
+std::vector<float> netCord() {
+    Buffer b(0.4);
+    addTone(b, 0, 160, 110, 0.2, 0.8, 0.001, 4);
+    for (int i = 0; i < 8; ++i) addNoiseBurst(b, 0.01 + i * 0.025, 0.03, 0.25 / (1 + i * 0.4), 300, 3000, 230 + i);
+    return finish(b, 0.7f, 0.05);
+}
+
+std::vector<float> squeak(int k) {
+    const double f0[4] = {1900, 2300, 1700, 2600}, f1[4] = {2600, 1800, 2400, 2100}, len[4] = {0.09, 0.12, 0.07, 0.1};
+    Buffer b(len[k - 1] + 0.02);
+    double ph = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = static_cast<double>(i) / kRate, u = std::min(1.0, t / len[k - 1]);
+        double hz = f0[k - 1] + (f1[k - 1] - f0[k - 1]) * u + 120 * std::sin(2 * kPi * 45 * t);
+        ph += hz / kRate;
+        double env = std::sin(kPi * u);
+        b.s[i] = static_cast<float>((std::sin(2 * kPi * ph) + 0.3 * std::sin(4 * kPi * ph)) * env * 0.5);
+    }
+    return finish(b, 0.45f, 0.01);
+}
+
+// The electronic line call: two short tones, pitched differently for each of the four calls.
+std::vector<float> fault(int k) {
+    Buffer b(0.5);
+    const double hz[4] = {1320, 1180, 1400, 1250};
+    addTone(b, 0.0, hz[k - 1], hz[k - 1], 0.14, 0.6, 0.003, 3);
+    addTone(b, 0.17, hz[k - 1] * 0.75, hz[k - 1] * 0.75, 0.22, 0.6, 0.003, 3);
+    return finish(b, 0.6f, 0.03);
+}
+
+// Applause: many hand claps, each a short filtered burst, swelling and fading.
+void applause(Buffer& b, double start, double len, int claps, uint32_t seed, double gain) {
+    Noise ev(seed);
+    for (int i = 0; i < claps; ++i) {
+        double u = ev.uniform();
+        double t = start + u * len;
+        double env = std::sin(kPi * std::min(1.0, u * 1.4)) * (1.0 - 0.5 * u);
+        addNoiseBurst(b, t, 0.012 + ev.uniform() * 0.01, gain * env * (0.5 + ev.uniform() * 0.5), 700 + ev.uniform() * 600,
+                      4000 + ev.uniform() * 3000, seed * 131 + i, 0.0005);
+    }
+}
+
+// Many voices on one vowel, a formant band of noise gliding in pitch.
+void crowdVoice(Buffer& b, double start, double len, double f0, double f1, double gain, uint32_t seed) {
+    Noise nz(seed);
+    Svf a, c;
+    size_t i0 = static_cast<size_t>(start * kRate), n = static_cast<size_t>(len * kRate);
+    for (size_t i = 0; i < n; ++i) {
+        double u = static_cast<double>(i) / n;
+        a.set(f0 + (f1 - f0) * u, 6);
+        c.set((f0 + (f1 - f0) * u) * 2.6, 8);
+        float x = nz.next();
+        a.run(x);
+        c.run(x);
+        b.add(i0 + i, static_cast<float>((a.band() + 0.4 * c.band()) * std::sin(kPi * u) * gain));
+    }
+}
+
+std::vector<float> crowdStart() {
+    Buffer b(3.0);
+    applause(b, 0, 2.8, 700, 301, 0.5);
+    reverb(b.s, 0.3f, 0.8f, 0.4f);
+    return finish(b, 0.7f, 0.4);
+}
+std::vector<float> crowdPoint() {
+    Buffer b(2.0);
+    applause(b, 0, 1.8, 380, 302, 0.5);
+    reverb(b.s, 0.3f, 0.8f, 0.4f);
+    return finish(b, 0.65f, 0.3);
+}
+std::vector<float> crowdOh() {
+    Buffer b(1.4);
+    crowdVoice(b, 0, 1.3, 520, 380, 1.0, 303);
+    reverb(b.s, 0.3f, 0.8f, 0.4f);
+    return finish(b, 0.6f, 0.3);
+}
+std::vector<float> crowdWin() {
+    Buffer b(4.5);
+    applause(b, 0, 4.3, 1500, 304, 0.5);
+    crowdVoice(b, 0.1, 2.5, 600, 750, 0.8, 305);
+    reverb(b.s, 0.35f, 0.82f, 0.4f);
+    return finish(b, 0.75f, 0.6);
+}
+
+// A bar: quieter talk, glasses and the odd laugh; loops.
+std::vector<float> barAmbience() {
+    const double len = 16.0;
+    Buffer b(len + 2.0);
+    Noise nz(401);
+    Svf v1;
+    OnePole slow;
+    slow.setCutoff(0.9);
+    Noise mod(402);
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        v1.set(380 + 150 * std::sin(2 * kPi * 0.31 * t), 3.5);
+        v1.run(nz.next());
+        float m = slow.lp(mod.next()) * 8.0f + 0.6f;
+        b.s[i] = static_cast<float>(v1.band() * std::max(0.25f, m) * 0.5);
+    }
+    Noise ev(403);
+    for (int k = 0; k < 14; ++k) addBell(b, ev.uniform() * len, 2200 + ev.uniform() * 1800, 0.35, 0.08);
+    reverb(b.s, 0.4f, 0.84f, 0.45f);
+    wrapTail(b.s, static_cast<size_t>(len * kRate));
+    normalise(b.s, 0.45f);
+    return std::move(b.s);
+}
+
+// Karting: a two-stroke buzz, surfaces and crashes. The loops are whole numbers of their own cycles.
+std::vector<float> kartEngine() {
+    const double len = 1.0;
+    Buffer b(len);
+    Saw s1, s2;
+    s1.setHz(90);
+    s2.setHz(180.5);
+    Svf f;
+    f.set(900, 1.5);
+    Noise nz(501);
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double pulse = 0.7 + 0.3 * std::sin(2 * kPi * 45 * t);
+        f.run(static_cast<float>(s1.next() * 0.8 + s2.next() * 0.4 + nz.next() * 0.15));
+        b.s[i] = static_cast<float>(f.low() * pulse);
+    }
+    return finish(b, 0.6f, 0.02);
+}
+
+std::vector<float> surfaceLoop(uint32_t seed, double lowHz, double highHz, double tickRate) {
+    const double len = 1.0;
+    Buffer b(len + 0.1);
+    Noise nz(seed);
+    OnePole lo, hi;
+    lo.setCutoff(highHz);
+    hi.setCutoff(lowHz);
+    for (size_t i = 0; i < b.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        double am = tickRate > 0 ? 0.55 + 0.45 * std::sin(2 * kPi * tickRate * t) : 1.0;
+        b.s[i] = static_cast<float>(hi.hp(lo.lp(nz.next())) * am);
+    }
+    wrapTail(b.s, static_cast<size_t>(len * kRate));
+    normalise(b.s, 0.5f);
+    return std::move(b.s);
+}
+
+std::vector<float> crash(bool wall) {
+    Buffer b(0.9);
+    addTone(b, 0, wall ? 90 : 140, 50, 0.35, 0.9, 0.001, 5);
+    addNoiseBurst(b, 0, 0.5, 0.7, wall ? 150 : 400, wall ? 2500 : 8000, wall ? 601 : 602);
+    if (!wall) {
+        Noise ev(603);
+        for (int i = 0; i < 6; ++i) addBell(b, 0.02 + ev.uniform() * 0.3, 1500 + ev.uniform() * 2500, 0.3, 0.15);
+    }
+    return finish(b, 0.8f, 0.1);
+}
+
 }  // namespace
 
 const std::vector<Effect>& effects(const std::string& group) {
@@ -283,8 +457,37 @@ const std::vector<Effect>& effects(const std::string& group) {
         {"incbin/Inc/DartClash2.ogg", [] { return dartClash(2); }},
         {"incbin/Inc/DartClash3.ogg", [] { return dartClash(3); }},
     };
+    static const std::vector<Effect> match = {
+        {"data/Media/Sounds/Virodo/Hit_Normal.ogg", [] { return hit(0); }},
+        {"data/Media/Sounds/Virodo/Hit_Serve.ogg", [] { return hit(1); }},
+        {"data/Media/Sounds/Virodo/Hit_Slice.ogg", [] { return hit(2); }},
+        {"data/Media/Sounds/Virodo/Hit_Volley.ogg", [] { return hit(3); }},
+        {"data/Media/Sounds/Virodo/Bounce_1.ogg", [] { return bounce(1); }},
+        {"data/Media/Sounds/Virodo/Bounce_2.ogg", [] { return bounce(2); }},
+        {"data/Media/Sounds/Virodo/Net.ogg", netCord},
+        {"data/Media/Sounds/Virodo/Squeek_1.ogg", [] { return squeak(1); }},
+        {"data/Media/Sounds/Virodo/Squeek_2.ogg", [] { return squeak(2); }},
+        {"data/Media/Sounds/Virodo/Squeek_3.ogg", [] { return squeak(3); }},
+        {"data/Media/Sounds/Virodo/Squeek_4.ogg", [] { return squeak(4); }},
+        {"data/Media/Sounds/Virodo/Fault_1.ogg", [] { return fault(1); }},
+        {"data/Media/Sounds/Virodo/Fault_2.ogg", [] { return fault(2); }},
+        {"data/Media/Sounds/Virodo/Fault_3.ogg", [] { return fault(3); }},
+        {"data/Media/Sounds/Virodo/Fault_4.ogg", [] { return fault(4); }},
+        {"data/Media/Sounds/Virodo/Crowd_Start.ogg", crowdStart},
+        {"data/Media/Sounds/Virodo/Crowd_Point.ogg", crowdPoint},
+        {"data/Media/Sounds/Virodo/Crowd_Oh.ogg", crowdOh},
+        {"data/Media/Sounds/Virodo/Crowd_Win.ogg", crowdWin},
+        {"data/Media/Sounds/Ambience/Bar.ogg", barAmbience},
+        {"data/Driving/Media/Sounds/Engine.ogg", kartEngine},
+        {"data/Driving/Media/Sounds/Gravel.ogg", [] { return surfaceLoop(511, 300, 5000, 0); }},
+        {"data/Driving/Media/Sounds/Edge.ogg", [] { return surfaceLoop(512, 150, 1500, 24); }},
+        {"data/Driving/Media/Sounds/Rumble.ogg", [] { return surfaceLoop(513, 40, 300, 12); }},
+        {"data/Driving/Media/Sounds/Crash_Car.ogg", [] { return crash(false); }},
+        {"data/Driving/Media/Sounds/Crash_Wall.ogg", [] { return crash(true); }},
+    };
     static const std::vector<Effect> none;
     if (group == "effects") return bank;
+    if (group == "match") return match;
     if (group == "darts") return darts;
     return none;
 }

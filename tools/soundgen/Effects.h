@@ -10,6 +10,6 @@ struct Effect {
     std::vector<float> (*make)();
 };
 
-const std::vector<Effect>& effects(const std::string& group);  // "effects" or "darts"
+const std::vector<Effect>& effects(const std::string& group);  // "effects", "darts" or "match"
 
 }  // namespace snd

@@ -1,6 +1,7 @@
 // soundgen: synthesises the game's sounds as Ogg Vorbis. Usage:
 //   soundgen effects <gen dir>        the shared sound bank (data root)
 //   soundgen darts <gen dir>          the six embedded dart sounds
+//   soundgen match <gen dir>          the match, bar and karting sounds (data root)
 //   soundgen music <track> <gen dir>  one embedded music track
 #include <cstdio>
 #include <cstring>
@@ -38,7 +39,7 @@ void stamp(const std::string& gen, const std::string& name, const std::vector<st
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && (std::strcmp(argv[1], "effects") == 0 || std::strcmp(argv[1], "darts") == 0)) {
+    if (argc == 3 && !snd::effects(argv[1]).empty()) {
         std::string gen = argv[2];
         std::vector<std::string> files;
         for (const auto& e : snd::effects(argv[1])) {
@@ -56,6 +57,6 @@ int main(int argc, char** argv) {
         stamp(gen, std::string("music_") + argv[2], {rel});
         return 0;
     }
-    std::fprintf(stderr, "usage: soundgen effects|darts <gen dir> | soundgen music <track> <gen dir>\n");
+    std::fprintf(stderr, "usage: soundgen effects|darts|match <gen dir> | soundgen music <track> <gen dir>\n");
     return 2;
 }

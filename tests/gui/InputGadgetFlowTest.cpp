@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "GuiFixture.h"
+#include "gui/qor_TPanel.h"
+#include "gui/qor_TScreen.h"
+#include "gui/qor_TScrollBar.h"
+#include "gui/qor_TSlider.h"
+#include "gui/qor_TTextField.h"
+#include "platform/KeyCodes.h"
+
+using namespace guitest;
+
+class InputGadgetFlowTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        screen = qor_CreateScreen("screen_a", "");
+        panel = qor_CreatePanel("pan_a", 0, 0, 800, 600, nullptr);
+        screen->AddPanel(panel);
+        qor_SetScreen(screen, 0);
+    }
+    void Click(int x, int y) {
+        Move(x, y);
+        Press();
+        Frame();
+        Release();
+        Frame();
+    }
+    void Key(int key) {
+        plat::InjectKey(key, true);
+        plat::InjectKey(key, false);
+    }
+    void Type(const std::string& s) {
+        for (char c : s) plat::InjectChar(static_cast<unsigned char>(c));
+    }
+    qor_TScreen* screen = nullptr;
+    qor_TPanel* panel = nullptr;
+};
+
+TEST_F(InputGadgetFlowTest, TextFieldEditsAndHandsTheTextOnWithReturn) {
+    qor_TTextField* f = qor_CreateTextField("txt_name", "", 10, 10, 200, 20, 0, panel);
+    Click(15, 15);
+    EXPECT_EQ(f->gMode, qor_TTextField::INPUT_MODE);
+    EXPECT_EQ(qor_GUI::gActiveGadget, f);
+    Type("ab");
+    Frame();
+    Key(plat::KEY_LEFT);
+    Frame();
+    Type("c");
+    Frame();
+    EXPECT_EQ(f->GetText(), "acb");
+    EXPECT_EQ(f->gCursor, 2);
+    Key(plat::KEY_HOME);
+    Frame();
+    Key(plat::KEY_DELETE);
+    Frame();
+    EXPECT_EQ(f->GetText(), "cb");
+    Drain();
+    Key(plat::KEY_RETURN);
+    Key(plat::KEY_TAB);   // same frame: one hand-over
+    Frame();
+    const auto act = Only(Drain(), EVENT_GADGETACTION);
+    ASSERT_EQ(act.size(), 1u);
+    EXPECT_EQ(act[0].text, "cb");
+    EXPECT_EQ(f->gMode, qor_TTextField::IDLE_MODE);
+    EXPECT_EQ(qor_GUI::gActiveGadget, nullptr);
+}
+
+TEST_F(InputGadgetFlowTest, ClickOutsideEndsInputSilentlyAndPressesNothingElse) {
+    qor_TTextField* f = qor_CreateTextField("txt_name", "keep", 10, 10, 200, 20, 0, panel);
+    qor_TTextField* g = qor_CreateTextField("txt_other", "", 10, 50, 200, 20, 0, panel);
+    Click(15, 15);
+    Drain();
+    Click(15, 55);
+    EXPECT_EQ(f->gMode, qor_TTextField::IDLE_MODE);
+    EXPECT_EQ(g->gMode, qor_TTextField::IDLE_MODE);
+    EXPECT_EQ(f->GetText(), "keep");
+    EXPECT_TRUE(Only(Drain(), EVENT_GADGETACTION).empty());
+    EXPECT_EQ(qor_GUI::gActiveGadget, nullptr);
+}
+
+TEST_F(InputGadgetFlowTest, KeysTypedWhileIdleAreDiscardedAndControlCharsDropped) {
+    qor_TTextField* f = qor_CreateTextField("txt_name", "", 10, 10, 200, 20, 0, panel);
+    Type("zz");
+    Click(15, 15);
+    plat::InjectChar(7);
+    plat::InjectChar(0xE9);     // Latin-1 letter: taken
+    plat::InjectChar(0x20AC);   // outside Latin-1: dropped
+    Frame();
+    EXPECT_EQ(f->GetText(), "\xC3\xA9");
+    EXPECT_EQ(f->gCursor, 1);
+    Key(plat::KEY_BACKSPACE);
+    Frame();
+    EXPECT_EQ(f->GetText(), "");
+}
+
+TEST_F(InputGadgetFlowTest, SliderDragsClampsAndStepsOnRelease) {
+    qor_TSlider* s = qor_CreateSlider("sld_vol", 100, 50, 214, 1, 0, 100, 1, panel);
+    EXPECT_EQ(s->gW, 214);
+    EXPECT_EQ(s->gSX, 107);
+    EXPECT_DOUBLE_EQ(s->gUnit, 2.0);
+    auto created = Only(Drain(), EVENT_GADGETACTION);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0].data, 0);
+    EXPECT_EQ(s->gStart, 100);
+    s->SetValue(50);
+    EXPECT_EQ(s->gStart, 200);
+    Drain();
+    Move(205, 55);   // on the bar
+    Press();
+    Frame();
+    Move(107 + 101, 55);
+    Frame();
+    EXPECT_EQ(s->GetValue(), 50);   // exactly half a step: the lower value
+    Move(107 + 102, 55);
+    Frame();
+    EXPECT_EQ(s->GetValue(), 51);
+    Move(700, 55);
+    Frame();
+    EXPECT_EQ(s->GetValue(), 100);
+    Release();
+    Frame();
+    const auto act = Only(Drain(), EVENT_GADGETACTION);
+    EXPECT_EQ(act.size() % 2, 0u);   // two per drag frame
+    EXPECT_EQ(act.back().data, 100);
+    Move(102, 55);   // left of the bar: one step down at the release
+    Press();
+    Frame();
+    Frame();
+    Release();
+    Frame();
+    EXPECT_EQ(s->GetValue(), 99);
+}
+
+TEST_F(InputGadgetFlowTest, ScrollBarArithmeticAndWheel) {
+    qor_TScrollBar* b = qor_CreateScrollBar("scr", 0, 100, 130, 0, 100, 10, panel);
+    b->SetValue(95);
+    EXPECT_EQ(b->GetValue(), 90);
+    EXPECT_FLOAT_EQ(b->gStart, 100 + 105);
+    b->SetMax(1000);
+    b->SetPosition(100 + 15 + 50);
+    EXPECT_EQ(b->GetValue(), 499);   // the single-precision unit 0.1f, divided in double
+    b->SetMax(800);
+    b->SetValue(790);
+    EXPECT_FLOAT_EQ(b->gStart, 100 + 113.75f);
+    b->SetPosition(100 + 65);
+    EXPECT_EQ(b->GetValue(), 400);
+    b->SetValue(0);
+    Drain();
+    Move(5, 150);
+    Frame();   // first hover records the wheel
+    for (int i = 0; i < 3; ++i) {
+        plat::InjectMouseWheel(-1);
+        Frame();
+    }
+    EXPECT_EQ(b->GetValue(), 3);
+    Move(400, 400);
+    plat::InjectMouseWheel(-1);
+    Frame();
+    Move(5, 150);
+    Frame();
+    EXPECT_EQ(b->GetValue(), 3);   // a turn made elsewhere is not applied
+    Drain();
+    Move(5, 105);   // the up arrow: one step at the release, off the bar
+    Press();
+    Frame();
+    Move(300, 300);
+    Frame();
+    Release();
+    Frame();
+    EXPECT_EQ(b->GetValue(), 2);
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GuiFixture.h"
+#include "gui/GuiDebug.h"
+#include "gui/LayoutReader.h"
+#include "gui/qor_TButton.h"
+#include "gui/qor_TCanvas.h"
+#include "gui/qor_TCheckBox.h"
+#include "gui/qor_TComboBox.h"
+#include "gui/qor_TComboMenu.h"
+#include "gui/qor_TFont.h"
+#include "gui/qor_TDate.h"
+#include "gui/qor_TDatePanel.h"
+#include "gui/qor_TGroup.h"
+#include "gui/qor_TImage.h"
+#include "gui/qor_TLabel.h"
+#include "gui/qor_TPanel.h"
+#include "gui/qor_TProgressBar.h"
+#include "gui/qor_TScreen.h"
+#include "gui/qor_TScrollBar.h"
+#include "gui/qor_TSearchBox.h"
+#include "gui/qor_TSlider.h"
+#include "gui/qor_TTable.h"
+#include "gui/qor_TTextField.h"
+#include "gui/qor_XMLReader.h"
+#include "platform/FileSystem.h"
+#include "platform/Pixmap.h"
+#include "support/TestSupport.h"
+
+using namespace guitest;
+namespace fs = std::filesystem;
+
+class LayoutReaderTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        static bool registered = false;
+        if (!registered) {
+            xmlqorgui_Init();
+            qor_Initialise_XML();
+            registered = true;
+        }
+        root = cvtest::MakeTempDir("gui_layout");
+        fs::copy(cvtest::FixturePath("gui/fixtures/layout"), root, fs::copy_options::recursive);
+        fs::create_directories(root + "/Skin/Graphics");
+        plat::PixmapPtr icon = plat::CreatePixmap(24, 16);
+        icon->Clear(0xFF2080FF);
+        ASSERT_TRUE(plat::SavePixmapPNG(*icon, root + "/Skin/Graphics/icon.png"));
+        qor_GUI::gSkin = root + "/Skin";
+        cwd = plat::CurrentDir();
+        qor_SetDebugHandler([this](const std::string& line) { debug.push_back(line); });
+        qor_ParseGUI();
+        qor_SetDebugHandler(nullptr);
+    }
+    template <class T>
+    T* Get(const std::string& path) {
+        return dynamic_cast<T*>(qor_GetGadget(path));
+    }
+    std::string root;
+    std::string cwd;
+    std::vector<std::string> debug;
+};
+
+TEST_F(LayoutReaderTest, IntegerConversion) {
+    EXPECT_EQ(qor_XMLInt("12.7"), 12);
+    EXPECT_EQ(qor_XMLInt("12px"), 12);
+    EXPECT_EQ(qor_XMLInt("  -7"), -7);
+    EXPECT_EQ(qor_XMLInt("$1F"), 31);
+    EXPECT_EQ(qor_XMLInt("%101"), 5);
+    EXPECT_EQ(qor_XMLInt("abc"), 0);
+}
+
+TEST_F(LayoutReaderTest, EveryElementKindBuildsItsGadget) {
+    auto* pan = Get<qor_TPanel>("pan_main");
+    ASSERT_NE(pan, nullptr);
+    EXPECT_EQ(pan->gX, 100);
+    EXPECT_EQ(pan->gColour, (std::array<int, 3>{255, 128, 0}));
+    EXPECT_FLOAT_EQ(pan->gAlpha, 0.5f);
+
+    auto* go = Get<qor_TButton>("pan_main/btn_go");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->gY, 12);
+    EXPECT_EQ(go->gLabel->GetText(), "@KEY_GO");
+
+    auto* img = Get<qor_TButton>("pan_main/btn_img");
+    ASSERT_NE(img, nullptr);
+    ASSERT_NE(img->gButtonImage, nullptr);   // resolved against the data root
+    EXPECT_EQ(img->gW, 24);
+    EXPECT_EQ(img->gH, 30);
+    EXPECT_EQ(Get<qor_TButton>("pan_main/btn_circle")->gCircle, 1);
+    EXPECT_EQ(Get<qor_TButton>("pan_main/btn_notcircle")->gCircle, 0);
+
+    auto* txt = Get<qor_TTextField>("pan_main/txt_name");
+    ASSERT_NE(txt, nullptr);
+    EXPECT_EQ(txt->gSearch, 1);
+    EXPECT_EQ(Get<qor_TScrollBar>("pan_main/scr_v")->gH, 130);
+
+    auto* title = Get<qor_TLabel>("pan_main/lbl_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gHidden, 0);   // only "true" hides
+    EXPECT_EQ(title->gBackground, 1);
+    EXPECT_EQ(title->gXAlign, 1);
+
+    EXPECT_EQ(Get<qor_TCheckBox>("pan_main/chk_opt")->GetState(), 1);
+    auto* prg = Get<qor_TProgressBar>("pan_main/prg_energy");
+    EXPECT_EQ(prg->GetValue(), 40);
+    EXPECT_EQ(prg->gBarColour[0], (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(prg->gBarColour[1], (std::array<int, 3>{0, 0, 255}));
+
+    auto* cmb = Get<qor_TComboBox>("pan_main/cmb_lang");
+    ASSERT_NE(cmb, nullptr);
+    EXPECT_EQ(cmb->CountItems(), 2);
+    EXPECT_EQ(cmb->GetData(1), 16);
+    EXPECT_EQ(cmb->gIconWidth, 16);
+    EXPECT_EQ(cmb->gMenu->gW, 120);
+
+    auto* logo = Get<qor_TImage>("pan_main/img_logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->gFit, 0);
+    EXPECT_EQ(logo->gX, 250 + 100 - 24);
+    EXPECT_EQ(logo->gY, 100 + 25 - 8);
+
+    auto* tbl = Get<qor_TTable>("pan_main/tbl_list");
+    ASSERT_NE(tbl, nullptr);
+    EXPECT_EQ(tbl->CountColumns(), 3);
+    EXPECT_EQ(tbl->gIH, 16);
+    EXPECT_EQ(tbl->gHeader, 0);
+    EXPECT_EQ(tbl->gPartColour[2], (std::array<int, 3>{0x11, 0x22, 0x33}));
+    EXPECT_EQ(tbl->gPartColour[1], (std::array<int, 3>{0x44, 0x55, 0x66}));
+    EXPECT_EQ(tbl->gColumns[0].gColour[0], (std::vector<int>{0x77, 0x88, 0x99}));
+    EXPECT_EQ(tbl->gColumns[1].gColour[0], (std::vector<int>{0xAA, 0xBB, 0xCC}));
+    EXPECT_EQ(tbl->gColumns[1].gHeading, "@KEY_COL");
+    EXPECT_EQ(tbl->gColumns[1].gCentre, 1);
+
+    auto* srch = Get<qor_TSearchBox>("pan_main/srch_player");
+    ASSERT_NE(srch, nullptr);
+    EXPECT_EQ(srch->gNull, -1);
+    EXPECT_EQ(srch->gIconWidth, 16);
+    auto* can = Get<qor_TCanvas>("pan_main/can_flag");
+    EXPECT_EQ(can->gBackground, 0);
+    EXPECT_EQ(can->gEvents, 1);
+    auto* date = Get<qor_TDate>("pan_main/date_birth");
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->gDatePanel->gEnd, 1990);
+    EXPECT_EQ(Get<qor_TSlider>("pan_main/sld_vol")->gSLen, 100);
+
+    auto* grp = Get<qor_TGroup>("pan_main/grp_row");
+    ASSERT_NE(grp, nullptr);
+    EXPECT_EQ(grp->gXGap, 10);
+    EXPECT_EQ(grp->gYGap, 5);
+    EXPECT_EQ(grp->gChildren.size(), 2u);
+
+    auto* inner = Get<qor_TPanel>("pan_main/pan_inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->gBorder, 0);
+    EXPECT_EQ(inner->gBackground, 1);   // only "false" turns it off
+    EXPECT_EQ(qor_GetGadget("pan_main/pan_capital"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, NamelessElementsAndStrayItems) {
+    auto* pan = Get<qor_TPanel>("pan_main");
+    int nameless = 0;
+    for (qor_TGadget* g : pan->gChildren) {
+        if (g->gName.empty() && dynamic_cast<qor_TLabel*>(g)) ++nameless;
+    }
+    EXPECT_EQ(nameless, 1);
+    // The button of a nameless panel exists, without a parent.
+    EXPECT_EQ(qor_GetGadget("btn_orphan"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, ScreensFontsAndLinksAcrossFiles) {
+    qor_TScreen* main = qor_GUI::GetScreen("screen_main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->GetFamily(), "mgmt");
+    ASSERT_EQ(main->gPanels.size(), 2u);
+    EXPECT_EQ(main->gPanels[0], main->gPanels[1]);
+    EXPECT_EQ(qor_GUI::GetScreen("screen_ignored"), nullptr);
+    EXPECT_EQ(Get<qor_TButton>("pan_main/btn_go")->gLink, qor_GUI::GetScreen("screen_other"));
+    EXPECT_EQ(Get<qor_TButton>("pan_main/btn_nolink")->gLink, nullptr);
+    EXPECT_EQ(Get<qor_TButton>("pan_other/btn_back")->gLink, main);
+    ASSERT_EQ(qor_GUI::gFonts.size(), 3u);   // "default" of the fixture, then Tiny and Big
+    EXPECT_EQ(qor_GUI::gFonts[1]->gName, "Tiny");
+}
+
+TEST_F(LayoutReaderTest, FilesInSortedOrderMalformedAndUpperCaseSkipped) {
+    std::vector<std::string> parsed;
+    for (const std::string& l : debug) {
+        if (l.rfind("Parsing file: ", 0) != 0) continue;
+        const std::string name = fs::path(l.substr(14)).filename().string();
+        if (name != "e_entity.xml") parsed.push_back(name);
+    }
+    const std::vector<std::string> expected = {"Fonts.xml", "a_main.xml", "b_other.xml",
+                                               "commented.xml", "main.xml", "other.xml"};
+    EXPECT_EQ(parsed, expected);
+    EXPECT_EQ(qor_GUI::GetPanel("pan_broken"), nullptr);
+    EXPECT_EQ(qor_GUI::GetPanel("pan_upper"), nullptr);
+    EXPECT_EQ(plat::CurrentDir(), cwd);
+}
+
+TEST_F(LayoutReaderTest, ExternalEntitiesAreNeverRead) {
+    auto* l = Get<qor_TLabel>("pan_entity/lbl_ext");
+    if (l) EXPECT_EQ(l->GetText().find("root:"), std::string::npos);
+}

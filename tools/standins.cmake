@@ -1,7 +1,0 @@
-string(REPLACE "|" ";" NAMES "${NAMES}")
-file(MAKE_DIRECTORY "${GEN_DIR}/data")
-foreach(name IN LISTS NAMES)
-  get_filename_component(dir "${GEN_DIR}/incbin/${name}" DIRECTORY)
-  file(MAKE_DIRECTORY "${dir}")
-  file(WRITE "${GEN_DIR}/incbin/${name}" "")
-endforeach()
