@@ -1,5 +1,6 @@
 // Headless tour: a career with the human idle, ten whole seasons played day by day, no window.
-// Prints milliseconds per season and the state of the tour after the ten seasons.
+// Prints milliseconds per season, then plays the same seasons again checking the tour's invariants, and
+// prints the state of the tour after the ten seasons.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,9 +25,12 @@ int main() {
         const auto stop = std::chrono::steady_clock::now();
         ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
     }
-    // One more season with every invariant checked (not timed).
+    // The same ten seasons again (same seed) with every invariant checked after each draw, week and
+    // season; not timed.
+    SeedRnd(12345);
+    toursim::StartCareer(CV_DATA_ROOT_DIR, 2010);
     toursim::Stats checked;
-    toursim::PlaySeason(checked, true);
+    for (int season = 0; season < SEASONS; ++season) toursim::PlaySeason(checked, true);
 
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
@@ -53,9 +57,10 @@ int main() {
         std::printf("  %3d %-22s age %2d skill %3d points %d\n", p->rank, p->GetFullName().c_str(), p->age,
                     p->GetSkill(), p->GetTotalPoints(100));
     }
-    std::printf("retirements in ten seasons: %d; ages <=22 / 23-30 / 31+: %d / %d / %d\n", stats.retirements,
+    std::printf("retirements in ten seasons: %d (timed run %d); ages <=22 / 23-30 / 31+: %d / %d / %d\n",
+                checked.retirements, stats.retirements,
                 ages[0], ages[1], ages[2]);
-    std::printf("checked season: %d draws, %d fixtures, %zu broken invariants\n", checked.drawsChecked,
+    std::printf("checked seasons: %d draws, %d fixtures, %zu broken invariants\n", checked.drawsChecked,
                 checked.fixturesPlayed, checked.problems.size());
     for (const std::string& problem : checked.problems) std::printf("  %s\n", problem.c_str());
     return checked.problems.empty() ? 0 : 2;

@@ -38,16 +38,21 @@ function(cv_module_tests dir)
     add_dependencies(${exe} cv_data)
     set(env "SDL_AUDIODRIVER=dummy;SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1;MESA_EXTENSION_OVERRIDE=-GL_EXT_framebuffer_sRGB -GL_ARB_framebuffer_sRGB;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     set(labels "${base}")
+    # The system GL driver is loaded and unloaded at run time and leaks from frames LeakSanitizer cannot
+    # name, so leak checking stays with the logic tests.
     if(kind STREQUAL "gl")
-      list(APPEND env "SDL_VIDEODRIVER=offscreen")
+      list(APPEND env "SDL_VIDEODRIVER=offscreen" "ASAN_OPTIONS=detect_leaks=0")
       list(APPEND labels gl)
     elseif(kind STREQUAL "x11")
-      list(APPEND env "SDL_VIDEODRIVER=x11")
+      list(APPEND env "SDL_VIDEODRIVER=x11" "ASAN_OPTIONS=detect_leaks=0")
       list(APPEND labels x11)
     endif()
+    # A list-valued ENVIRONMENT does not survive gtest_discover_tests (its elements become separate property
+    # arguments), so the environment is put in front of the test command instead.
+    set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND}" -E env ${env})
     gtest_discover_tests(${exe}
       WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT 300)
+      PROPERTIES LABELS "${labels}" TIMEOUT 300)
   endforeach()
 endfunction()

@@ -13,6 +13,7 @@
 #include "platform/Stream.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
+#include "shell/EngineLoop.h"
 #include "shell/Formatting.h"
 #include "shell/Random.h"
 #include "shell/SaveLine.h"
@@ -31,6 +32,19 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 
 int Today() {
     return gMyProfile ? gMyProfile->dateGame.GetJulian() : 0;
+}
+
+// The week of the game date, worked out once per day: every simulated match of a round asks for it.
+int CurrentWeek() {
+    if (!gMyProfile) return 0;
+    static int day = 0;
+    static int week = 0;
+    const int today = gMyProfile->dateGame.GetJulian();
+    if (week == 0 || day != today) {
+        day = today;
+        week = GetWeekOfTheYear(gMyProfile->dateGame);
+    }
+    return week;
 }
 
 }  // namespace
@@ -67,8 +81,12 @@ int TFixture::LoadData(plat::TStream* stream) {
             set[0] = FieldInt(NextField(rest));
             set[1] = FieldInt(NextField(rest));
         }
-        const int result = FieldInt(rest);
-        Create(id, tid, stage, players, scores, result);
+        // A round beyond any draw, or a result that is neither side, would leave the fixture unplayable.
+        const int result = std::clamp(FieldInt(rest), 0, 2);
+        for (auto& set : scores) {
+            for (int& games : set) games = std::clamp(games, -1, 99);
+        }
+        Create(id, tid, std::clamp(stage, 0, 8), players, scores, result);
     }
     AppLog("Fixtures block ended without //");
     return -1;
@@ -135,7 +153,7 @@ int TFixture::ClearPlanner(const TVirodo_Tournament& tournament) {
 int TFixture::SimulateResult(TVirodo_Player& player1, TVirodo_Player& player2) {
     // The weights depend only on the two players, so they are worked out once; each game then only
     // takes the server's deduction.
-    const int week = gMyProfile ? GetWeekOfTheYear(gMyProfile->dateGame) : 0;
+    const int week = CurrentWeek();
     auto baseWeight = [week](const TVirodo_Player& p) {
         int w = static_cast<int>(static_cast<double>(p.GetSkill() - p.abStamina) + static_cast<double>(p.energy) / 10.0);
         if (week > 10 && p.rank > 32 && p.GetTotalPoints(week) < 45) w += 15;
@@ -210,6 +228,7 @@ int TFixture::PlayFixtures(int tid, int stage) {
             if (p1->id == humanId || p2->id == humanId) {
                 const bool first = p1->id == humanId;
                 TEngine_Match::SetUpMatch(p1, first ? 1 : 0, p2, first ? 0 : 1, t->GetSurfaceInt(), f, 0, 0);
+                RunEngineLoop();
                 if (f->result != 1 && f->result != 2) {
                     // No result came back from the match: the human forfeits, as when he abandons it.
                     AppLog("Match ended without a result: forfeit");

@@ -24,7 +24,12 @@ std::shared_ptr<TNation> FirstWhere(Match match) {
 
 int TNation::LoadData() {
     AppLog("TNation.SelectAll");
-    if (list) list->clear();
+    // An empty table rather than none, so callers can walk it after any load.
+    if (list) {
+        list->clear();
+    } else {
+        list = std::make_unique<List>();
+    }
     plat::StreamPtr file = plat::ReadStream(gAppLoc + "Media/Data/Nations.txt");
     if (!file) {
         AppLog("Could not open file: Nations.txt");

@@ -25,10 +25,7 @@ std::shared_ptr<TProfile> TProfile::Create(const std::string& first, const std::
                                            int nationality, const std::string& save) {
     auto profile = std::make_shared<TProfile>();
     const int year = static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "gamestartyear", 0, 2222));
-    profile->dateGame = QorDate::Create(1, 1, year);
-    do {
-        profile->dateGame.ChangeDate(1, 0, 0);
-    } while (profile->dateGame.GetWeekday() != 1);
+    profile->dateGame = FirstGameDay(year);
     profile->dateDOB = QorDate::Create(day, month, year - 16);
     profile->savename = save;
     profile->lastgym_speed = profile->dateGame.GetJulian();
@@ -60,6 +57,14 @@ std::shared_ptr<TProfile> TProfile::Create(const std::string& first, const std::
     human->ResetStats();
     human->ResetPoints();
     return profile;
+}
+
+QorDate TProfile::FirstGameDay(int year) {
+    QorDate day = QorDate::Create(1, 1, year);
+    do {
+        day.ChangeDate(1, 0, 0);
+    } while (day.GetWeekday() != 1);
+    return day;
 }
 
 int TProfile::GetAge() const {

@@ -42,14 +42,17 @@ public:
     static std::shared_ptr<TProfile> Create(const std::string& first, const std::string& last, int day, int month,
                                             int nationality, const std::string& save);
 
+    // The first weekday-1 day strictly after 1 January of the year: where a new career starts.
+    static QorDate FirstGameDay(int year);
+
     // Writes "Save/<savename>.sav" whole; a failed write keeps the previous file, logs and tells the
     // player. 0 when written, -1 when not.
     int SaveProfile();
     // Loads the named save into this profile and the career tables. A save that cannot be opened or read
     // whole shows "Could not load file: " and the path, and ends the program.
     int LoadProfile(const std::string& name);
-    // The checked load behind LoadProfile: true when the save was read whole and applied; on false nothing
-    // of the running career (profile or tables) has been touched when the file was refused before parsing.
+    // The checked load behind LoadProfile: true when the save was read whole and applied. On false the
+    // profile and the career tables are as they were (only the nations table is read again).
     bool TryLoadProfile(const std::string& name);
     static std::string SavePath(const std::string& name);
     // Save names that may form a path: not empty, no folder separators, no control characters, not "."/"..".

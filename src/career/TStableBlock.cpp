@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "services/AppLog.h"
 #include "shell/SaveLine.h"
 
 TStableBlock::Reader TStableBlock::reader;
@@ -23,6 +24,7 @@ int TStableBlock::LoadData(plat::TStream* stream) {
 
 int TStableBlock::SaveData(plat::TStream& stream) {
     if (writer) return writer(stream);
+    AppLog("HorseCount:0");
     MyWriteLine(stream, "//");
     return 0;
 }

@@ -227,10 +227,11 @@ int TVirodo_Player::LoadData(plat::TStream* stream) {
         const int nationality = FieldInt(NextField(rest));
         int age = FieldInt(NextField(rest));
         if (age == 0) age = Rand(17, 30);
-        const int skin = FieldInt(NextField(rest));
-        const int hair = FieldInt(NextField(rest));
-        const int size = FieldInt(NextField(rest));
-        const float energy = static_cast<float>(FieldReal(NextField(rest)));
+        int skin = FieldInt(NextField(rest));
+        int hair = FieldInt(NextField(rest));
+        int size = FieldInt(NextField(rest));
+        double energy = FieldReal(NextField(rest));
+        if (!std::isfinite(energy)) energy = 0.0;
         int skills[7];
         for (int& s : skills) s = FieldInt(NextField(rest));
 
@@ -250,8 +251,18 @@ int TVirodo_Player::LoadData(plat::TStream* stream) {
             rank = FieldInt(NextField(rest));
             for (int i = 0; i < LASTCOUNTEDWEEK; ++i) table[i] = FieldInt(NextField(rest));
             table[LASTCOUNTEDWEEK] = FieldInt(rest);
+            rank = std::clamp(rank, 0, MAXPLAYERS);
+            for (int& v : table) v = std::clamp(v, 0, 2000);
         }
-        Create(id, fname, lname, nationality, age, skin, hair, size, energy, skills[0], skills[1], skills[2],
+        // Values beyond the ranges the career keeps are brought back into them, so that no sum
+        // overflows and no look indexes outside its table.
+        age = std::clamp(age, 0, 120);
+        skin = std::clamp(skin, 1, 4);
+        hair = std::clamp(hair, 1, 5);
+        size = std::clamp(size, 1, 3);
+        energy = std::clamp(energy, -100.0, 100.0);
+        for (int& sk : skills) sk = std::clamp(sk, 0, 20);
+        Create(id, fname, lname, nationality, age, skin, hair, size, static_cast<float>(energy), skills[0], skills[1], skills[2],
                skills[3], skills[4], skills[5], skills[6], tournament, rank, table);
         if (rosterMode && list.size() == static_cast<size_t>(MAXPLAYERS)) break;
     }

@@ -104,7 +104,12 @@ int TVirodo_Tournament::LoadData(plat::TStream* stream) {
         const std::string surface = NextField(rest);
         const int entrants = FieldInt(NextField(rest));
         int prize = FieldInt(NextField(rest));
-        const int stage = FieldInt(rest);
+        int stage = FieldInt(rest);
+        if (stream) {
+            // Bounded as the calendar keeps them: the round counter stops at 8, prize funds are sums of money.
+            stage = std::clamp(stage, 0, 8);
+            prize = std::clamp(prize, 0, 100000000);
+        }
         if (prize == 0) {
             const int tier = points == 250 ? 0 : points == 500 ? 1 : points == 1000 ? 2 : points == 2000 ? 3 : -1;
             if (tier >= 0) prize = DefaultPrize(points, zeroPrizes[tier]++);

@@ -43,5 +43,6 @@ void qor_SetViewport(int x, int y, int w, int h) {
     if (y < vy) y = vy;
     if (y > vy + vh) y = vy + vh;
     if (y + h > vy + vh) h = vy + vh - y;
+    if (x == vx && y == vy && w == vw && h == vh) return;   // unchanged: spare the batch flush
     plat::SetViewport(x, y, w, h);
 }

@@ -41,7 +41,10 @@ void qor_State::Pop() {
     qor_SetClsColour(s.gClsColour[0], s.gClsColour[1], s.gClsColour[2]);
     plat::SetAlpha(s.gAlpha);
     plat::SetOrigin(s.gOrigin[0], s.gOrigin[1]);
-    plat::SetViewport(s.gViewport[0], s.gViewport[1], s.gViewport[2], s.gViewport[3]);
+    int vx, vy, vw, vh;
+    plat::GetViewport(vx, vy, vw, vh);
+    if (vx != s.gViewport[0] || vy != s.gViewport[1] || vw != s.gViewport[2] || vh != s.gViewport[3])
+        plat::SetViewport(s.gViewport[0], s.gViewport[1], s.gViewport[2], s.gViewport[3]);
     plat::SetBlend(s.gBlend);
     plat::SetImageFont(s.gFont);
     plat::SetRotation(s.gRotation);

@@ -189,3 +189,12 @@ qor_TButton* qor_CreateCircleButton(const std::string& name, const std::string& 
     if (name.empty()) return nullptr;
     return qor_TButton::CreateCircle(name, path, x, y, radius, parent);
 }
+
+bool qor_TButton::DrawnInside(float ox, float oy, const int clip[4]) const {
+    if (gHidden) return true;
+    if (gCircle) return false;
+    if (gButtonImage && !BoxInside(gImgX + ox, gImgY + oy, static_cast<float>(plat::ImageWidth(gButtonImage)),
+                                   static_cast<float>(plat::ImageHeight(gButtonImage)), clip))
+        return false;
+    return qor_TGadget::DrawnInside(ox, oy, clip);
+}

@@ -27,6 +27,7 @@ public:
     static int gButtonTips;
 
     void Render(float ox, float oy) override;
+    bool DrawnInside(float ox, float oy, const int clip[4]) const override;
     void Update(int ox, int oy) override;
     void UpdateMouseOver(int ox, int oy) override;
     void UpdateMouseDown(int ox, int oy) override;

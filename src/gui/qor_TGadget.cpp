@@ -20,17 +20,41 @@ void qor_TGadget::PopulateGadget(const std::string& name, int x, int y, int w, i
 }
 
 void qor_TGadget::Render(float ox, float oy) {
-    if (gHidden) return;
+    if (gHidden || gChildren.empty()) return;
     qor_State::Push();
+    int clip[4];
     if (gRenderBoundaries) {
-        qor_SetViewport(static_cast<int>(gX + ox + BOUNDARY), static_cast<int>(gY + oy + BOUNDARY),
-                        static_cast<int>(gW - DOUBLEBOUNDARY), static_cast<int>(gH - DOUBLEBOUNDARY));
+        clip[0] = static_cast<int>(gX + ox + BOUNDARY);
+        clip[1] = static_cast<int>(gY + oy + BOUNDARY);
+        clip[2] = static_cast<int>(gW - DOUBLEBOUNDARY);
+        clip[3] = static_cast<int>(gH - DOUBLEBOUNDARY);
     } else {
-        qor_SetViewport(static_cast<int>(gX + ox), static_cast<int>(gY + oy), static_cast<int>(gW),
-                        static_cast<int>(gH));
+        clip[0] = static_cast<int>(gX + ox);
+        clip[1] = static_cast<int>(gY + oy);
+        clip[2] = static_cast<int>(gW);
+        clip[3] = static_cast<int>(gH);
     }
+    // Changing the clip costs a batch flush; when every child draws inside it the change is left out.
+    bool inside = true;
+    for (const qor_TGadget* child : gChildren) {
+        if (!child->DrawnInside(gX + ox, gY + oy, clip)) {
+            inside = false;
+            break;
+        }
+    }
+    if (!inside) qor_SetViewport(clip[0], clip[1], clip[2], clip[3]);
     for (qor_TGadget* child : gChildren) child->Render(gX + ox, gY + oy);
     qor_State::Pop();
+}
+
+bool qor_TGadget::BoxInside(float x, float y, float w, float h, const int clip[4]) {
+    return x >= clip[0] && y >= clip[1] && x + w <= clip[0] + clip[2] && y + h <= clip[1] + clip[3];
+}
+
+bool qor_TGadget::DrawnInside(float ox, float oy, const int clip[4]) const {
+    if (gHidden) return true;
+    return BoxInside(static_cast<float>(static_cast<int>(gX + ox)), static_cast<float>(static_cast<int>(gY + oy)),
+                     gW, gH, clip);
 }
 
 void qor_TGadget::UpdateChildren(int ox, int oy) {

@@ -71,10 +71,15 @@ public:
     virtual void Refresh();
     virtual void AddChildEvent(const qor_EventPtr& event);
     virtual void SetChildEvents(int flag);
+    // True when everything this gadget draws with the parent origin (ox, oy) lies inside the rectangle, so
+    // clipping to it would change nothing. Classes that may draw beyond their own rectangle answer for
+    // what they draw, or false.
+    virtual bool DrawnInside(float ox, float oy, const int clip[4]) const;
 
 protected:
     // The base pass over the children, used by classes that override Update but keep its child handling.
     void UpdateChildren(int ox, int oy);
+    static bool BoxInside(float x, float y, float w, float h, const int clip[4]);
 };
 
 // Finds a gadget by a "/"-separated path: a registered panel, then direct children by name.

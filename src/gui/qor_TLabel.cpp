@@ -41,9 +41,12 @@ void qor_TLabel::Refresh() {
     }
     gTX.assign(n, 0);
     gTY.assign(n, 0);
+    gLineW.assign(n, 0);
+    gLineH = static_cast<int>(plat::TextHeight("yY"));
     for (int k = 0; k < n; ++k) {
         gTY[k] = top + k * step;
         const int w = static_cast<int>(plat::TextWidth(gText[k]));
+        gLineW[k] = w + 1;
         switch (gXAlign) {
             case 0: gTX[k] = inset; break;
             case 1: gTX[k] = static_cast<int>(gW / 2) - (w / 2); break;
@@ -107,4 +110,16 @@ qor_TLabel* qor_TLabel::Create(const std::string& name, const std::string& text,
 qor_TLabel* qor_CreateLabel(const std::string& name, const std::string& text, int x, int y, int w, int h,
                             int xalign, int yalign, qor_TGadget* parent) {
     return qor_TLabel::Create(name, text, x, y, w, h, xalign, yalign, parent);
+}
+
+bool qor_TLabel::DrawnInside(float ox, float oy, const int clip[4]) const {
+    if (gHidden) return true;
+    const float x0 = static_cast<float>(static_cast<int>(gX + ox));
+    const float y0 = static_cast<float>(static_cast<int>(gY + oy));
+    if (gBackground && !BoxInside(x0, y0, gW, gH, clip)) return false;
+    for (size_t k = 0; k < gText.size() && k < gLineW.size(); ++k) {
+        if (!BoxInside(x0 + gTX[k], y0 + gTY[k], static_cast<float>(gLineW[k]), static_cast<float>(gLineH), clip))
+            return false;
+    }
+    return gChildren.empty();
 }

@@ -15,8 +15,11 @@ public:
     std::vector<int> gTX;
     std::vector<int> gTY;
     int gBackground = 0;
+    std::vector<int> gLineW;   // measured widths of the lines, for the clipping shortcut
+    int gLineH = 0;
 
     void Render(float ox, float oy) override;
+    bool DrawnInside(float ox, float oy, const int clip[4]) const override;
     void UpdateMouseDown(int ox, int oy) override;
     void Refresh() override;
     virtual void SetText(const std::string& text);

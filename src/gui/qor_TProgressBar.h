@@ -20,6 +20,8 @@ public:
     static plat::ImagePtr gDesign;
 
     void Render(float ox, float oy) override;
+    // Its text is not cut to its rectangle (a frame line lies outside for the scroll box).
+    bool DrawnInside(float, float, const int*) const override { return gHidden != 0; }
     void SetColour(int r, int g, int b, int part = 0, int column = 0) override;
     void HexColour(const std::string& hex, int part = 0, int column = 0) override;
     void Refresh() override;

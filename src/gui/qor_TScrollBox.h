@@ -19,6 +19,8 @@ public:
     qor_TScrollBar* gVScroll = nullptr;
 
     void Render(float ox, float oy) override;
+    // Its outline lies one pixel outside its rectangle.
+    bool DrawnInside(float, float, const int*) const override { return gHidden != 0; }
     void Update(int ox, int oy) override;
     virtual void SetBackground(int style) { gBackground = style; }
     virtual void SetScrollColour(int r, int g, int b, int which);

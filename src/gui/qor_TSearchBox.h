@@ -26,6 +26,8 @@ public:
     static plat::ImagePtr gSearchImage;
 
     void Render(float ox, float oy) override;
+    // Its text is not cut to its rectangle (a frame line lies outside for the scroll box).
+    bool DrawnInside(float, float, const int*) const override { return gHidden != 0; }
     void UpdateMouseOver(int ox, int oy) override;
     void UpdateMouseDown(int ox, int oy) override;
     void UpdateMouseRelease(int ox, int oy) override;

@@ -1,10 +1,14 @@
 #include "gui/qor_TTable.h"
 
+#include "gui/QorDraw.h"
+#include "gui/QorHelpers.h"
 #include "gui/QorText.h"
+#include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_State.h"
 #include "gui/qor_TScrollBar.h"
 #include "platform/Draw2D.h"
+#include "platform/Input.h"
 #include "services/Locale.h"
 
 qor_TTable* qor_TTable::Create(const std::string& name, int x, int y, int h, const std::string& heading,
@@ -280,11 +284,6 @@ void qor_TTable::Show() {
 
 // Drawing and pointer handling.
 
-#include "gui/QorDraw.h"
-#include "gui/QorHelpers.h"
-#include "gui/qor_EventQueue.h"
-#include "platform/Input.h"
-
 namespace {
 void SetRGB(const std::array<int, 3>& c) { plat::SetColor(c[0], c[1], c[2]); }
 void SetRGB(const std::vector<int>& c) { plat::SetColor(c[0], c[1], c[2]); }
@@ -350,8 +349,10 @@ void qor_TTable::Render(float ox, float oy) {
     const float top = y0 + static_cast<float>(p * gHeader);
     qor_SetViewport(static_cast<int>(x0), static_cast<int>(top), static_cast<int>(gW),
                     static_cast<int>(gH - p * gHeader));
+    int rowsClip[4];
+    plat::GetViewport(rowsClip[0], rowsClip[1], rowsClip[2], rowsClip[3]);
+    const float lineH = plat::TextHeight("yY");
     for (int r = 0; r < CountItems(); ++r) {
-        const qor_TTableItem& item = *gItems[r];
         const bool selected = r == gSelected;
         const float tr = top + r * p + gOY;
         const int ti = static_cast<int>(tr);
@@ -385,6 +386,13 @@ void qor_TTable::Render(float ox, float oy) {
                 if (pushed) qor_State::Pop();
             }
         }
+    }
+    // Texts after all fills: rows never overlap, so this equals row-by-row drawing with half the batch
+    // flushes (fills are untextured, texts use the font's texture).
+    for (int r = 0; r < CountItems(); ++r) {
+        const qor_TTableItem& item = *gItems[r];
+        const bool selected = r == gSelected;
+        const int ti = static_cast<int>(top + r * p + gOY);
         SetRGB(gPartTextColour[0]);
         plat::SetAlpha(gPartTextAlpha[0]);
         for (int j = 0; j < nCols; ++j) {
@@ -392,9 +400,25 @@ void qor_TTable::Render(float ox, float oy) {
             const int cx = static_cast<int>(x0 + left[j] + 3);
             if (!qor_IsInViewport(cx - 3, ti, c.GetWidth(), gIH)) continue;
             qor_State::Push();
-            qor_SetViewport(cx - 3, ti, c.GetWidth(), gIH);
             int t = cx + (j < static_cast<int>(item.gX.size()) ? item.gX[j] : 2);
             const plat::ImagePtr img = item.GetImage(j);
+            {
+                // The cell clip costs a batch flush; it is left out when the cell and its text lie inside.
+                const int cell[4] = {cx - 3, ti, c.GetWidth(), gIH};
+                const bool cellIn = BoxInside(static_cast<float>(cell[0]), static_cast<float>(cell[1]),
+                                              static_cast<float>(cell[2]), static_cast<float>(cell[3]), rowsClip);
+                float tx = static_cast<float>(t);
+                bool contentIn = true;
+                if (img && c.gImageWidth > 0) {
+                    contentIn = BoxInside(tx, static_cast<float>(ti + item.GetImageY(j)),
+                                          static_cast<float>(plat::ImageWidth(img)),
+                                          static_cast<float>(plat::ImageHeight(img)), cell);
+                    tx += c.gImageWidth + 3;
+                }
+                contentIn = contentIn && BoxInside(tx - 2, static_cast<float>(ti + 3),
+                                                   plat::TextWidth(item.GetText(j)) + 1, lineH, cell);
+                if (!(cellIn && contentIn)) qor_SetViewport(cell[0], cell[1], cell[2], cell[3]);
+            }
             if (img && c.gImageWidth > 0) {
                 qor_State::Push();
                 plat::SetColor(255, 255, 255);

@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Channel.h"
 #include "platform/Mixer.h"
@@ -28,6 +29,12 @@ ChannelPtr Start(const SoundPtr& sound, const ChannelPtr& channel, bool paused) 
         if (sound) mixer.Attach(c);
     }
     return c;
+}
+
+// Out-of-range values are clamped; a value that is not a number at all takes the fallback.
+float Clamped(float v, float lo, float hi, float fallback) {
+    if (std::isnan(v)) return fallback;
+    return std::clamp(v, lo, hi);
 }
 
 template <typename F>
@@ -102,7 +109,7 @@ void StopChannel(const ChannelPtr& channel) {
 }
 
 void SetChannelVolume(const ChannelPtr& channel, float volume) {
-    WithChannel(channel, [volume](TChannel& c) { c.volume = std::clamp(volume, 0.0f, 1.0f); });
+    WithChannel(channel, [volume](TChannel& c) { c.volume = Clamped(volume, 0.0f, 1.0f, 0.0f); });
 }
 
 float ChannelVolume(const ChannelPtr& channel) {
@@ -112,11 +119,11 @@ float ChannelVolume(const ChannelPtr& channel) {
 }
 
 void SetChannelRate(const ChannelPtr& channel, float rate) {
-    WithChannel(channel, [rate](TChannel& c) { c.rate = std::max(rate, 0.0f); });
+    WithChannel(channel, [rate](TChannel& c) { c.rate = Clamped(rate, 0.0f, 1000.0f, 1.0f); });
 }
 
 void SetChannelPan(const ChannelPtr& channel, float pan) {
-    WithChannel(channel, [pan](TChannel& c) { c.pan = std::clamp(pan, -1.0f, 1.0f); });
+    WithChannel(channel, [pan](TChannel& c) { c.pan = Clamped(pan, -1.0f, 1.0f, 0.0f); });
 }
 
 bool ChannelPlaying(const ChannelPtr& channel) {

@@ -14,12 +14,14 @@ class TChannel;
 using SoundPtr = std::shared_ptr<TSound>;
 using ChannelPtr = std::shared_ptr<TChannel>;
 
-std::vector<std::string> AudioDrivers();      // "Null" first
-bool SetAudioDriver(const std::string& name);  // opens the device; an unknown name or no device: silent
+std::vector<std::string> AudioDrivers();      // "Null" first, then the SDL drivers "DozaRader CoreAudio", "DozaRader"
+// Opens the device; false for an unknown name. An unknown name, "Null" or no device: silent, and channels run on
+// the clock so their playing states still end when the sound would have.
+bool SetAudioDriver(const std::string& name);
 bool AudioDeviceOpen();
 void CloseAudio();
 
-SoundPtr LoadSound(const std::string& path, int flags = 0);
+SoundPtr LoadSound(const std::string& path, int flags = 0);   // Ogg Vorbis or PCM WAVE; null when unreadable
 // Mono or stereo 16-bit samples at a rate; for tests and generated sounds.
 SoundPtr CreateSound(const std::vector<short>& samples, int channels, int rate, int flags = 0);
 
@@ -33,7 +35,7 @@ void SetChannelVolume(const ChannelPtr& channel, float volume);  // 0..1
 float ChannelVolume(const ChannelPtr& channel);
 void SetChannelRate(const ChannelPtr& channel, float rate);      // 1 = normal speed
 void SetChannelPan(const ChannelPtr& channel, float pan);        // -1 left .. 1 right
-bool ChannelPlaying(const ChannelPtr& channel);
+bool ChannelPlaying(const ChannelPtr& channel);   // a sound attached, not finished, not paused or cued
 
 // Mixes frames into interleaved stereo S16 without a device (tests).
 void MixForTest(short* out, int frames);

@@ -70,10 +70,32 @@ inline void SetVertex(Vertex2D& v, float x, float y, float u, float t, uint8_t a
     v.a = a;
 }
 
+struct Sampling {
+    GLint mag = GL_NEAREST;
+    GLint min = GL_NEAREST;
+};
+
+// Filtering is skipped where a texel lands exactly on a pixel (unrotated, unscaled, whole-pixel position):
+// the picture is the same and software GL fills such quads much faster.
+Sampling SamplingFor(bool filtered, bool mipmapped, float x, float y, float lx, float ly, bool pixelSized) {
+    const bool exact = pixelSized && gState.ix == 1 && gState.jy == 1 && gState.iy == 0 && gState.jx == 0 &&
+                       std::floor(x + gState.originX + lx) == x + gState.originX + lx &&
+                       std::floor(y + gState.originY + ly) == y + gState.originY + ly;
+    Sampling s;
+    s.mag = filtered && !exact ? GL_LINEAR : GL_NEAREST;
+    s.min = mipmapped ? (filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : s.mag;
+    return s;
+}
+
+Sampling ImageSampling(const TImage& image, float x, float y, float lx, float ly, bool pixelSized) {
+    return SamplingFor((image.flags() & FILTEREDIMAGE) != 0, (image.flags() & MIPMAPPEDIMAGE) != 0, x, y, lx, ly,
+                       pixelSized);
+}
+
 // A quad from local (x0, y0) to (x1, y1) at (x, y), textured with u0..u1 / v0..v1, as two triangles.
 void PushQuad(GLuint texture, float x, float y, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-              float v1) {
-    Vertex2D* v = gBatch.Reserve(GL_TRIANGLES, texture, gState.blend, 6);
+              float v1, Sampling sampling = {}) {
+    Vertex2D* v = gBatch.Reserve(GL_TRIANGLES, texture, gState.blend, 6, sampling.mag, sampling.min);
     const uint8_t a = AlphaByte();
     float ax, ay, bx, by, cx, cy, dx, dy;
     ToScreen(x, y, x0, y0, ax, ay);
@@ -314,7 +336,7 @@ void DrawText(const std::string& text, float x, float y) {
             const float lx = pen + float(g->left) - gState.handleX;
             const float ly = float(g->top) - gState.handleY;
             PushQuad(texture, x, y, lx, ly, lx + float(g->w), ly + float(g->h), float(g->x) / aw, float(g->y) / ah,
-                     float(g->x + g->w) / aw, float(g->y + g->h) / ah);
+                     float(g->x + g->w) / aw, float(g->y + g->h) / ah, SamplingFor(true, false, x, y, lx, ly, true));
         }
         pen += g->advance;
     }
@@ -333,8 +355,9 @@ void DrawImage(const ImagePtr& image, float x, float y, int frame) {
     float u0, v0, u1, v1;
     image->TexCoords(frame, u0, v0, u1, v1);
     const float w = float(image->width()), h = float(image->height());
-    PushQuad(image->Texture(frame), x, y, -image->handleX, -image->handleY, w - image->handleX, h - image->handleY,
-             u0, v0, u1, v1);
+    const GLuint texture = image->Texture(frame);
+    PushQuad(texture, x, y, -image->handleX, -image->handleY, w - image->handleX, h - image->handleY, u0, v0, u1, v1,
+             ImageSampling(*image, x, y, -image->handleX, -image->handleY, !image->frame(frame).customUV));
 }
 
 void DrawImageRect(const ImagePtr& image, float x, float y, float width, float height, int frame) {
@@ -343,7 +366,9 @@ void DrawImageRect(const ImagePtr& image, float x, float y, float width, float h
     image->TexCoords(frame, u0, v0, u1, v1);
     const float hx = image->handleX * width / float(image->width());
     const float hy = image->handleY * height / float(image->height());
-    PushQuad(image->Texture(frame), x, y, -hx, -hy, width - hx, height - hy, u0, v0, u1, v1);
+    const GLuint texture = image->Texture(frame);
+    PushQuad(texture, x, y, -hx, -hy, width - hx, height - hy, u0, v0, u1, v1,
+             ImageSampling(*image, x, y, -hx, -hy, false));
 }
 
 void DrawSubImageRect(const ImagePtr& image, float x, float y, float width, float height, float sx, float sy,
@@ -352,8 +377,9 @@ void DrawSubImageRect(const ImagePtr& image, float x, float y, float width, floa
     const float tw = float(gfx::NextPow2(std::max(1, image->width())));
     const float th = float(gfx::NextPow2(std::max(1, image->height())));
     const float ox = hx * width / sw, oy = hy * height / sh;
-    PushQuad(image->Texture(frame), x, y, -ox, -oy, width - ox, height - oy, sx / tw, sy / th, (sx + sw) / tw,
-             (sy + sh) / th);
+    const GLuint texture = image->Texture(frame);
+    PushQuad(texture, x, y, -ox, -oy, width - ox, height - oy, sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th,
+             ImageSampling(*image, x, y, -ox, -oy, false));
 }
 
 void TileImage(const ImagePtr& image, float x, float y, int frame) {
@@ -370,9 +396,10 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
     float startY = y + saved.originY - image->handleY;
     startX -= std::ceil((startX - float(saved.vpX)) / w) * w;
     startY -= std::ceil((startY - float(saved.vpY)) / h) * h;
+    const Sampling sampling = ImageSampling(*image, startX, startY, 0, 0, !image->frame(frame).customUV);
     for (float ty = startY; ty < float(saved.vpY + saved.vpH); ty += h)
         for (float tx = startX; tx < float(saved.vpX + saved.vpW); tx += w)
-            PushQuad(texture, tx, ty, 0, 0, w, h, u0, v0, u1, v1);
+            PushQuad(texture, tx, ty, 0, 0, w, h, u0, v0, u1, v1, sampling);
     gState = saved;
 }
 

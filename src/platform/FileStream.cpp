@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace plat {
 
 std::shared_ptr<TFileStream> TFileStream::Open(const std::string& path, bool readable, bool writeable) {
@@ -9,7 +11,7 @@ std::shared_ptr<TFileStream> TFileStream::Open(const std::string& path, bool rea
     FILE* f = nullptr;
     if (readable && writeable) {
         f = std::fopen(path.c_str(), "r+b");
-        if (!f) f = std::fopen(path.c_str(), "w+b");
+        if (!f && errno == ENOENT) f = std::fopen(path.c_str(), "w+b");
     } else {
         f = std::fopen(path.c_str(), readable ? "rb" : "wb");
     }

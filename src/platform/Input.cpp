@@ -395,3 +395,55 @@ void InjectQuit() {
 }
 
 }  // namespace plat
+
+namespace plat {
+
+int AttachVirtualJoystick(int axes, int buttons, int hats) {
+    if (!SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return -1;
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, axes, buttons, hats);
+    if (device < 0) return -1;
+    SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+    PollSystem();   // takes the device-added event now, so no later rescan drops counted presses
+    RescanJoysticks();
+    return id;
+}
+
+void DetachVirtualJoystick(int id) {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+            SDL_JoystickDetachVirtual(i);
+            break;
+        }
+    }
+    PollSystem();
+    RescanJoysticks();
+}
+
+void SetVirtualJoyAxis(int id, int axis, float value) {
+    SDL_Joystick* joy = SDL_JoystickFromInstanceID(id);
+    if (!joy || axis < 0 || axis > 10 || axis == 9) return;
+    int sdlAxis = axis == 10 ? 9 : axis;
+    float v = std::clamp(value, -1.0f, 1.0f);
+    SDL_JoystickSetVirtualAxis(joy, sdlAxis, static_cast<Sint16>(v < 0.0f ? v * 32768.0f : v * 32767.0f));
+    SDL_JoystickUpdate();
+}
+
+void SetVirtualJoyButton(int id, int button, bool down) {
+    SDL_Joystick* joy = SDL_JoystickFromInstanceID(id);
+    if (!joy) return;
+    SDL_JoystickSetVirtualButton(joy, button, down ? SDL_PRESSED : SDL_RELEASED);
+    SDL_JoystickUpdate();
+}
+
+void SetVirtualJoyHat(int id, float turn) {
+    SDL_Joystick* joy = SDL_JoystickFromInstanceID(id);
+    if (!joy) return;
+    static const Uint8 kHats[8] = {SDL_HAT_UP,   SDL_HAT_RIGHTUP,  SDL_HAT_RIGHT, SDL_HAT_RIGHTDOWN,
+                                   SDL_HAT_DOWN, SDL_HAT_LEFTDOWN, SDL_HAT_LEFT,  SDL_HAT_LEFTUP};
+    Uint8 hat = SDL_HAT_CENTERED;
+    if (turn >= 0.0f) hat = kHats[static_cast<int>(turn * 8.0f + 0.5f) % 8];
+    SDL_JoystickSetVirtualHat(joy, 0, hat);
+    SDL_JoystickUpdate();
+}
+
+}  // namespace plat

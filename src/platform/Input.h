@@ -11,15 +11,15 @@ void PollSystem();
 
 bool KeyDown(int key);
 int KeyHit(int key);       // presses since the previous KeyHit of this key; resets the count
-int GetChar();             // next typed character (Unicode code point) or 0
-void FlushKeys();          // every count and the character queue
+int GetChar();             // next typed character (Unicode code point; Backspace 8, Tab 9, Enter 13) or 0
+void FlushKeys();          // every count and the character queue (keys held stay down)
 
 int MouseX();
 int MouseY();
 int MouseZ();              // wheel position, summed
 bool MouseDown(int button);  // 1 left, 2 right, 3 middle
 int MouseHit(int button);
-void FlushMouse();
+void FlushMouse();         // hit counts and button states
 void MoveMouse(int x, int y);
 
 int JoyCount();
@@ -42,5 +42,12 @@ void InjectMouseButton(int button, bool down);
 void InjectMouseMove(int x, int y);
 void InjectMouseWheel(int delta);
 void InjectQuit();
+// For tests: a virtual joystick, opened on the next port. Returns its id, or -1. Axis numbers as JoyAxis,
+// values -1..1; the hat as JoyHat reads it (-1 centred, else a fraction of a turn).
+int AttachVirtualJoystick(int axes, int buttons, int hats);
+void DetachVirtualJoystick(int id);
+void SetVirtualJoyAxis(int id, int axis, float value);
+void SetVirtualJoyButton(int id, int button, bool down);
+void SetVirtualJoyHat(int id, float turn);
 
 }  // namespace plat

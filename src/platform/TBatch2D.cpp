@@ -6,8 +6,13 @@
 
 namespace plat {
 
-Vertex2D* TBatch2D::Reserve(GLenum prim, GLuint texture, int blend, int count) {
-    if (!vertices_.empty() && (prim != prim_ || texture != texture_ || blend != blend_)) Flush();
+Vertex2D* TBatch2D::Reserve(GLenum prim, GLuint texture, int blend, int count, GLint magFilter, GLint minFilter) {
+    if (!texture) magFilter = minFilter = GL_NEAREST;
+    if (!vertices_.empty() && (prim != prim_ || texture != texture_ || blend != blend_ || magFilter != mag_ ||
+                               minFilter != min_))
+        Flush();
+    mag_ = magFilter;
+    min_ = minFilter;
     prim_ = prim;
     texture_ = texture;
     blend_ = blend;
@@ -58,6 +63,13 @@ void TBatch2D::Apply() {
             glDisable(GL_TEXTURE_2D);
         }
         appliedTexture_ = texture_;
+        appliedMag_ = appliedMin_ = 0;   // filters are per texture: set them for the new one
+    }
+    if (texture_ && (appliedMag_ != mag_ || appliedMin_ != min_)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_);
+        appliedMag_ = mag_;
+        appliedMin_ = min_;
     }
     stateKnown_ = true;
 }

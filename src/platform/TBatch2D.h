@@ -15,8 +15,10 @@ struct Vertex2D {
 
 class TBatch2D {
 public:
-    // Room for count vertices drawn as prim with texture (0: none) and blend mode; valid until the next call.
-    Vertex2D* Reserve(GLenum prim, GLuint texture, int blend, int count);
+    // Room for count vertices drawn as prim with texture (0: none), blend mode and the texture's filters;
+    // valid until the next call.
+    Vertex2D* Reserve(GLenum prim, GLuint texture, int blend, int count, GLint magFilter = GL_NEAREST,
+                      GLint minFilter = GL_NEAREST);
     void Flush();
     void Discard() { vertices_.clear(); }
     void Invalidate();
@@ -28,9 +30,11 @@ private:
     GLenum prim_ = GL_TRIANGLES;
     GLuint texture_ = 0;
     int blend_ = 0;
+    GLint mag_ = GL_NEAREST, min_ = GL_NEAREST;
     bool stateKnown_ = false;
     GLuint appliedTexture_ = 0;
     int appliedBlend_ = 0;
+    GLint appliedMag_ = 0, appliedMin_ = 0;
 };
 
 }  // namespace plat

@@ -228,7 +228,7 @@ GLuint TImageFont::Texture() {
     if (generation_ != generation) texture_ = 0;
     // Updated in place: queued glyphs only ever gain neighbours, their own pixels stay.
     int tw = 0, th = 0;
-    texture_ = gfx::UploadTexture(texture_, atlas_->data(), atlas_->width(), atlas_->height(), false, false, tw, th);
+    texture_ = gfx::UploadTexture(texture_, atlas_->data(), atlas_->width(), atlas_->height(), true, false, tw, th);
     generation_ = generation;
     dirty_ = false;
     return texture_;

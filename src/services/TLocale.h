@@ -2,6 +2,7 @@
 // The language table: key -> texts per language, with a current and a default language.
 // Lookups fall back from the current to the default language; a missing key shows as "@" + key.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>

@@ -35,7 +35,7 @@ struct Lookup {
 };
 
 // Scans every line of the file; a line ends at LF or a zero byte, CRs are dropped wherever they stand.
-Lookup Find(const std::string& path, const std::string& lowerKey) {
+Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase = false) {
     Lookup result;
     std::string bytes;
     if (!plat::LoadBytes(path, bytes)) return result;
@@ -53,7 +53,8 @@ Lookup Find(const std::string& path, const std::string& lowerKey) {
                 result.matched = true;
                 // The one character after the key is skipped, whatever it is; nothing is trimmed.
                 const size_t from = start + keyLength + 1;
-                result.value = from < end ? LowerLatin1(bytes.substr(from, end - from)) : std::string();
+                std::string value = from < end ? bytes.substr(from, end - from) : std::string();
+                result.value = keepCase ? value : LowerLatin1(value);
             }
         }
         start = end + 1;
@@ -85,12 +86,13 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
     return value;
 }
 
-std::string LoadVariableString(const std::string& path, const std::string& key) {
+namespace {
+std::string ReadString(const std::string& path, const std::string& key, bool keepCase) {
     const std::string full = CompletePath(path);
     const std::string lowerKey = LowerLatin1(plat::Utf8ToLatin1(key));
     const std::string keyText = plat::Latin1ToUtf8(lowerKey);
     AppLog("Load variable: " + keyText);
-    const Lookup found = Find(full, lowerKey);
+    const Lookup found = Find(full, lowerKey, keepCase);
     if (!found.opened) {
         AppLog("Could not open file: " + full + ": " + keyText);
         return "";
@@ -100,4 +102,13 @@ std::string LoadVariableString(const std::string& path, const std::string& key) 
         return "";
     }
     return plat::Latin1ToUtf8(found.value);
+}
+}  // namespace
+
+std::string LoadVariableString(const std::string& path, const std::string& key) {
+    return ReadString(path, key, false);
+}
+
+std::string LoadVariableStringKeepCase(const std::string& path, const std::string& key) {
+    return ReadString(path, key, true);
 }

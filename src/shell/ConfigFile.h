@@ -8,3 +8,5 @@
 float LoadVariable(const std::string& path, const std::string& key, float min, float max);
 // The lower-cased, untrimmed value text of key; empty when missing or unreadable.
 std::string LoadVariableString(const std::string& path, const std::string& key);
+// The same with the letter case of the value kept (folder names).
+std::string LoadVariableStringKeepCase(const std::string& path, const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "services/Locale.h"
 #include "services/StringHelpers.h"
@@ -13,9 +14,11 @@ std::string RealToString(double value) {
 }
 
 std::string GetStringCash(int amount) {
-    if (amount >= 0) return "$" + GetStringNumberWithCommas(std::to_string(amount));
+    std::string text = amount >= 0 ? "$" : "-$";
     // Through 64 bits: the absolute value of the lowest 32-bit amount does not fit in 32.
-    return "-$" + GetStringNumberWithCommas(std::to_string(-static_cast<long long>(amount)));
+    text += GetStringNumberWithCommas(std::to_string(amount >= 0 ? static_cast<long long>(amount)
+                                                                  : -static_cast<long long>(amount)));
+    return text;
 }
 
 std::string GetStringNumberWithCommas(const std::string& digits) {
@@ -30,7 +33,11 @@ std::string GetStringNumberWithCommas(const std::string& digits) {
 void StrInsert(std::string& target, const std::string& insert, int position) {
     if (position < 0) position = 0;
     if (position > static_cast<int>(target.size())) position = static_cast<int>(target.size());
-    target.insert(static_cast<size_t>(position), insert);
+    const auto at = static_cast<size_t>(position);
+    std::string result;
+    result.reserve(target.size() + insert.size());
+    result.append(target, 0, at).append(insert).append(target, at, std::string::npos);
+    target = std::move(result);
 }
 
 std::string GetFloatAsString(float value, int decimals) {
@@ -102,7 +109,11 @@ std::string GetStringTime(int milliseconds, int shortForm) {
     const int minutes = milliseconds / 1000 / 60;
     const int seconds = (milliseconds % 60000) / 1000;
     const int thousandths = milliseconds % 1000;
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    auto two = [](int v) {
+        std::string text = std::to_string(v);
+        if (v < 10) text.insert(text.begin(), '0');
+        return text;
+    };
     std::string milli = std::to_string(thousandths);
     milli.insert(0, 3 - milli.size(), '0');
     if (shortForm != 0) return two(seconds) + ":" + milli.substr(0, 2);

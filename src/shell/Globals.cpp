@@ -7,6 +7,7 @@ int gGameTime = 0;
 int gEngineMode = 0;
 int gDebugMode = 0;
 int gTourFinalsId = 1;
+int gJoyCount = 0;
 
 int gScreenW = 800;
 int gScreenH = 600;

@@ -14,6 +14,7 @@ extern int gGameTime;          // game clock in milliseconds
 extern int gEngineMode;        // 0 management, 1 paused, 2 horse race, 3 karting, 4 darts, 5 match
 extern int gDebugMode;         // 0 to 2
 extern int gTourFinalsId;      // id of the season's tour finals ("tourfinalsid" of Engine.ini, 1..1000)
+extern int gJoyCount;          // joysticks attached, as last counted
 
 extern int gScreenW;           // game display size in pixels (800 by 600 until the display opens)
 extern int gScreenH;

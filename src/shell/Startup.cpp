@@ -1,5 +1,131 @@
 #include "shell/Startup.h"
 
+#include <csignal>
+#include <exception>
+
+#include "gui/GuiTheme.h"
+#include "gui/LayoutReader.h"
+#include "gui/qor_GUI.h"
+#include "gui/qorpad.h"
+#include "platform/Draw2D.h"
+#include "platform/FileSystem.h"
+#include "platform/Graphics.h"
+#include "platform/System.h"
+#include "screens/ScreenSetUps.h"
+#include "services/AppLog.h"
+#include "services/Locale.h"
+#include "services/Volumes.h"
+#include "shell/ConfigFile.h"
+#include "shell/Credits.h"
+#include "shell/EmbeddedFiles.h"
+#include "shell/EngineLoop.h"
+#include "shell/GameClock.h"
+#include "shell/Globals.h"
+#include "shell/GraphicsSetup.h"
+#include "shell/KeyNames.h"
+#include "shell/LanguageSetup.h"
+#include "shell/MainLoop.h"
+#include "shell/Panel.h"
+#include "shell/SettingsDialog.h"
+#include "shell/SettingsFile.h"
+#include "shell/SharedImages.h"
+#include "shell/SoundBank.h"
+#include "shell/StartupPaths.h"
+#include "shell/CardImages.h"
+#include "shell/CasinoGadgets.h"
+#include "shell/SharedGadgets.h"
+#include "shell/TCipher.h"
+#include "shell/Tuning.h"
+
+namespace {
+int gStarted = 0;
+
+constexpr const char* CSUPPORTFORUM = "the Corvanta Virodo support forum";
+
+// Modules in their fixed order; each start-up runs once and brings up what it needs first.
+void StartModules() {
+    locale_Init();
+    volumes_Init();
+    qorgui_Init();
+    xmlqorgui_Init();
+    applog_Init();
+    qorpad_Init();
+}
+
+[[noreturn]] void FatalAlert(const std::string& text) {
+    plat::Notify(text, true);
+    plat::EndProgram(1);
+}
+
+void OpenStartupWindow() {
+    imgPanel.assign(9, nullptr);
+    SetUpPanel();
+    plat::GraphicsSettings window;
+    window.width = 600;
+    window.height = 400;
+    window.fullscreen = false;
+    window.hertz = 60;
+    window.wantAccum = false;
+    if (!plat::OpenGraphics(window)) FatalAlert("Error DISPLAY1: Unable to open a window.");
+    plat::Begin2D();
+    SetUpLanguage();
+    plat::HideMouse();
+    plat::SetColor(255, 255, 255);
+    plat::SetBlend(plat::ALPHABLEND);
+}
+
+void RunStartup() {
+    RegisterEmbeddedFiles();
+    StartModules();
+
+    if (!SetUpRootsAndSettings()) {
+        FatalAlert(std::string("Error SETTINGS1: Unable to create a settings file. Please go to ") + CSUPPORTFORUM +
+                   " for assistance.");
+    }
+    SetDesignOffsets();
+    ReadTuningValues();
+    LoadSharedImages();
+
+    OpenStartupWindow();
+    SetUpSettingsDialog();
+    if (RunSettingsDialog() != 1) plat::EndProgram(0);
+
+    const std::string settings = gSaveLoc + "Settings/Settings.ini";
+    WriteIni();
+    gLanguageStr = LoadVariableString(settings, "language");
+    credits.clear();
+    LoadCredits();
+    gLowDetail = static_cast<int>(LoadVariable(settings, "lowdetail", 0, 1));
+    gFullscreen = static_cast<int>(LoadVariable(settings, "fullscreen", 0, 1));
+    SetUpGraphicsWindow(gFullscreen);
+    qor_SetGuiResolution(gScreenW, gScreenH);
+
+    SetUpSoundBank();
+    BindSharedGadgets();
+    BindCasinoGadgets();
+    SetTableCentre();
+    LoadCardImages();
+    CreateBanners();
+    SetUpKeyNames();
+
+    gSaveCipher = TCipher::Create(CSAVECIPHERSEED);
+    StartGameClock(plat::MilliSecs());
+    SetUpdateRate(static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "updatespersecond", 10, 120)));
+    RunScreenSetUps();
+    RunMainLoop();
+}
+}  // namespace
+
 int RunProgram(int, char**) {
+    if (gStarted != 0) return 0;
+    gStarted = 1;
+    std::signal(SIGPIPE, SIG_IGN);
+    // Data paths are relative to the folder that holds the executable.
+    plat::ChangeDir(plat::AppDir());
+    try {
+        RunStartup();
+    } catch (const std::exception& e) {
+        FatalAlert(e.what());
+    }
     return 0;
 }

@@ -275,3 +275,37 @@ TEST_F(FixtureTest, HumanWithoutAMatchResultForfeits) {
     EXPECT_EQ(keys[0], "CMESSAGE_PRIZEMONEY $25,000");
     EXPECT_EQ(keys[1], "CMESSAGE_POINTS 360");
 }
+
+TEST_F(FixtureTest, DamagedSaveValuesComeBackInRange) {
+    TSaveBuffer block;
+    MyWriteLine(block, "1,5,2147483647,1,2,999,-50,0,0,0,0,0,0,0,0,7");
+    MyWriteLine(block, "//");
+    MyWriteLine(block, "5,2000,3,Big,Town,Nation,hard,128,-5,2147483647");
+    MyWriteLine(block, "//");
+    TSaveBuffer in(block.Bytes());
+    TFixture::LoadData(&in);
+    ASSERT_EQ(TFixture::list.size(), 1u);
+    EXPECT_EQ(Nth(0)->stage, 8);
+    EXPECT_EQ(Nth(0)->result, 2);
+    EXPECT_EQ(Nth(0)->setscores[0], (std::array<int, 2>{99, -1}));
+    TVirodo_Tournament::LoadData(&in);
+    ASSERT_EQ(TVirodo_Tournament::list.size(), 1u);
+    EXPECT_EQ(TVirodo_Tournament::list.front()->stage, 8);
+    EXPECT_EQ(TVirodo_Tournament::list.front()->prize, 1250000);   // none given: the tier's default
+}
+
+TEST_F(FixtureTest, EventWeekOutsideTheYearAwardsNothing) {
+    for (int week : {0, 53, 99, -7}) {
+        TVirodo_Player::list.clear();
+        TVirodo_Tournament::list.clear();
+        TFixture::list.clear();
+        AddEvent(5, 2000, week, 2);
+        auto a = AddPlayer(1);
+        auto b = AddPlayer(2);
+        TFixture::Create(0, 5, 1, {1, 2}, Minus(), 0);
+        TFixture::PlayFixtures(5, 1);
+        EXPECT_NE(Nth(0)->result, 0);
+        EXPECT_EQ(a->GetTotalPoints(100) + b->GetTotalPoints(100), 0) << "week " << week;
+        for (int v : a->points) EXPECT_EQ(v, 0);
+    }
+}

@@ -69,11 +69,13 @@ TEST_F(Nation, FileRules) {
 
 TEST_F(Nation, HeaderOnlyOrMissingFileGivesAnEmptyTable) {
     UseTable("Id,Name,TLA,Nationality\n");
+    ASSERT_TRUE(TNation::list);
     EXPECT_TRUE(TNation::list->empty());
     EXPECT_EQ(TNation::GetNationById(3), nullptr);
     gAppLoc = cvtest::MakeTempDir("nonations") + "/";
     TNation::LoadData();
-    EXPECT_TRUE(!TNation::list || TNation::list->empty());
+    ASSERT_TRUE(TNation::list);
+    EXPECT_TRUE(TNation::list->empty());
 }
 
 TEST_F(Nation, MissingIdFallsBackToARandomNation) {

@@ -74,6 +74,29 @@ TEST_F(ProfileEconomy, AgeCountsTheBirthdayAsReached) {
     EXPECT_EQ(p.GetAge(), 19);
 }
 
+TEST_F(ProfileEconomy, CareerStartsOnTheFirstWeekdayOneAfterNewYear) {
+    struct Case {
+        int year;
+        int day;
+    };
+    // 1 January 2030 is itself a weekday-1 day: the start is a week later.
+    for (const Case& c : {Case{2027, 5}, Case{2030, 8}, Case{2029, 2}}) {
+        const QorDate start = TProfile::FirstGameDay(c.year);
+        int day = 0, month = 0, year = 0;
+        start.GetDate(day, month, year);
+        EXPECT_EQ(day, c.day) << c.year;
+        EXPECT_EQ(month, 1);
+        EXPECT_EQ(start.GetWeekday(), 1);
+    }
+    // Born on the start day (or before it in January): 16; any later birthday: 15.
+    TProfile p;
+    p.dateGame = TProfile::FirstGameDay(2027);
+    p.dateDOB = QorDate::Create(5, 1, 2011);
+    EXPECT_EQ(p.GetAge(), 16);
+    p.dateDOB = QorDate::Create(6, 1, 2011);
+    EXPECT_EQ(p.GetAge(), 15);
+}
+
 TEST_F(ProfileEconomy, NewCareerStartsAsDescribed) {
     auto p = NewCareer();
     // "gamestartyear" 2027: 1 January 2027 is a Friday, the first weekday-1 day after it is 5 January.

@@ -619,3 +619,30 @@ TEST_F(NameListTest, RetiringPlayerWithUnusableListsEndsWithAName) {
     EXPECT_GT(p->fname.size(), 2u);
     EXPECT_EQ(p->lname, "Number");
 }
+
+TEST_F(PlayerTest, DamagedSaveValuesComeBackInRange) {
+    TSaveBuffer block;
+    std::string line = "4,Ola,Lund,5,2147483647,9,-3,77,1e300,500,-9,20,0,5,5,5,3,999999";
+    for (int i = 0; i < 52; ++i) line += i == 1 ? ",2147483647" : ",-5";
+    MyWriteLine(block, line);
+    MyWriteLine(block, "//");
+    TSaveBuffer in(block.Bytes());
+    TVirodo_Player::LoadData(&in);
+    const auto p = TVirodo_Player::GetPlayerById(4);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->age, 120);
+    EXPECT_EQ(p->skin, 4);
+    EXPECT_EQ(p->hair, 1);
+    EXPECT_EQ(p->size, 3);
+    EXPECT_FLOAT_EQ(p->energy, 100.0f);
+    EXPECT_EQ(p->abForehand, 20);
+    EXPECT_EQ(p->abServe, 20);
+    EXPECT_EQ(p->rank, 130);
+    EXPECT_EQ(p->points[1], 2000);
+    EXPECT_EQ(p->points[0], 0);
+    EXPECT_EQ(p->GetTotalPoints(100), 2000);
+    AddPlayer(5);
+    TFixture f;
+    f.PlaySimulated(*p, *TVirodo_Player::GetPlayerById(5), 3);
+    EXPECT_NE(f.result, 0);
+}

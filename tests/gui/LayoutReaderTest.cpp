@@ -201,5 +201,7 @@ TEST_F(LayoutReaderTest, FilesInSortedOrderMalformedAndUpperCaseSkipped) {
 
 TEST_F(LayoutReaderTest, ExternalEntitiesAreNeverRead) {
     auto* l = Get<qor_TLabel>("pan_entity/lbl_ext");
-    if (l) EXPECT_EQ(l->GetText().find("root:"), std::string::npos);
+    if (l) {
+        EXPECT_EQ(l->GetText().find("root:"), std::string::npos);
+    }
 }

@@ -203,6 +203,13 @@ TEST_F(PlatformAudio, NullArgumentsAreHarmless) {
     plat::ChannelPtr c = plat::PlaySound(nullptr);
     EXPECT_FALSE(plat::ChannelPlaying(c));
     EXPECT_FALSE(plat::CreateSound({1, 2, 3}, 3, 44100));
+    plat::ChannelPtr d = Track(plat::PlaySound(Constant(100, 100)));
+    plat::SetChannelRate(d, std::nanf(""));
+    plat::SetChannelVolume(d, std::nanf(""));
+    plat::SetChannelPan(d, std::nanf(""));
+    EXPECT_EQ(Mix(2)[0], 0) << "a volume that is not a number is silence";
+    plat::SetChannelVolume(d, 1.0f);
+    EXPECT_EQ(Mix(2)[0], 100);
 }
 
 TEST_F(PlatformAudio, DecodesOggFromFilesAndEmbeddedBytes) {

@@ -101,6 +101,25 @@ TEST(PlatformBinary, LittleEndianIntegersAndFloats) {
     EXPECT_EQ(plat::ReadString(*r, 100).size(), 9u) << "a short read stops at the end";
 }
 
+TEST(PlatformStreams, ReadWriteStreamsUpdateInPlace) {
+    std::string path = cvtest::MakeTempDir("rw") + "/data.bin";
+    {
+        plat::StreamPtr s = plat::OpenStream(path, true, true);
+        ASSERT_TRUE(s) << "a missing file is created";
+        s->Write("abcdef", 6);
+    }
+    plat::StreamPtr s = plat::OpenStream(path, true, true);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->Size(), 6) << "an existing file is not truncated";
+    EXPECT_EQ(plat::ReadString(*s, 2), "ab");
+    s->Write("XY", 2);
+    EXPECT_EQ(plat::ReadString(*s, 2), "ef");
+    s.reset();
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes(path, bytes));
+    EXPECT_EQ(bytes, "abXYef");
+}
+
 TEST(PlatformStreams, FilesThatCannotBeOpened) {
     std::string dir = cvtest::MakeTempDir("open");
     EXPECT_FALSE(plat::ReadStream(dir + "/missing.txt"));

@@ -1,6 +1,8 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -148,6 +150,41 @@ TEST(PlatformSystem, EndProgramFlushesAndExitsWithTheStatus) {
     ASSERT_TRUE(plat::LoadBytes(path, bytes));
     EXPECT_EQ(bytes, "buffered");
     EXPECT_EXIT(plat::EndProgram(0), ::testing::ExitedWithCode(0), "");
+}
+
+// Runs inside the restarted binary only: records its arguments and open descriptors, then exits with 7.
+TEST(PlatformSystem, RestartProbe) {
+    const char* out = std::getenv("CV_RESTART_PROBE");
+    if (!out) GTEST_SKIP() << "only meaningful after RestartProgram";
+    std::string args;
+    plat::LoadBytes("/proc/self/cmdline", args);
+    int fds = 0;
+    if (DIR* d = opendir("/proc/self/fd")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') ++fds;
+        closedir(d);
+    }
+    FILE* f = std::fopen(out, "w");
+    std::fprintf(f, "%zu %d", static_cast<size_t>(std::count(args.begin(), args.end(), '\0')), fds);
+    std::fclose(f);
+    std::_Exit(7);
+}
+
+TEST(PlatformSystem, RestartProgramRunsTheSameBinaryWithFixedArguments) {
+    std::string out = cvtest::MakeTempDir("restart") + "/probe.txt";
+    EXPECT_EXIT(
+        {
+            setenv("CV_RESTART_PROBE", out.c_str(), 1);
+            setenv("GTEST_FILTER", "PlatformSystem.RestartProbe", 1);
+            FILE* keep = std::fopen(out.c_str(), "a");   // an open file must not leak into the new program
+            (void)keep;
+            plat::RestartProgram();
+        },
+        ::testing::ExitedWithCode(7), "");
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes(out, bytes));
+    // One argument (the program itself); descriptors 0-2 plus the one listing them.
+    EXPECT_EQ(bytes, "1 4");
 }
 
 TEST(PlatformSystem, NotifyWithoutADisplayWritesToStandardError) {

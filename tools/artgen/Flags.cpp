@@ -185,8 +185,20 @@ void drawFlag(cairo_t* cr, const Design& d) {
         es = 6;
         break;
     }
-    if (d.epos == 1 || d.layout == 3 || d.layout == 4)
-        emblem(cr, d.emblem, ex, ey, es, kColours[d.ec == d.c[1] ? d.c[2] : d.ec]);
+    // Every flag carries an emblem, in a colour that stands out from what lies under it.
+    int under = (d.layout == 6) ? b : (d.layout == 8 ? c : (d.layout == 0 || d.layout == 10 ? b : a));
+    if (d.layout == 1) under = b;
+    int ec = d.ec;
+    if (ec == under) ec = (under == c ? a : c);
+    if (d.layout == 0 || d.layout == 1) {  // tribands: the emblem sits in the hoist's upper corner
+        ex = d.layout == 0 ? 9 : 10;
+        ey = d.layout == 0 ? 7 : 8;
+        es = 5;
+        ec = d.ec == a ? (b == 1 ? c : b) : d.ec;
+        if (d.layout == 1 && ec == a) ec = c;
+    }
+    if (d.epos == 0 && d.layout != 0 && d.layout != 1) es *= 0.8;
+    emblem(cr, d.emblem, ex, ey, es, kColours[ec]);
 }
 
 }  // namespace

@@ -172,20 +172,152 @@ void property(Output& out, int n) {
     out.data(c, kButtons + "Property_" + std::to_string(n) + ".png");
 }
 
+// Gym equipment, drawn in white in a 100-unit box centred on the origin.
+void gymPicture(cairo_t* cr, int n) {
+    auto strokeW = [&](double w) {
+        cairo_set_line_width(cr, w);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    setColour(cr, pal::white);
+    switch (n) {
+    case 1:  // skipping rope
+        cairo_move_to(cr, -30, -20);
+        cairo_curve_to(cr, -40, 60, 40, 60, 30, -20);
+        strokeW(4);
+        for (int sd = -1; sd <= 1; sd += 2) {
+            roundRect(cr, sd * 30 - 5, -44, 10, 26, 4);
+            cairo_fill(cr);
+        }
+        break;
+    case 2:
+        glyph(cr, Glyph::Dumbbell, 0, 0, 90, pal::white);
+        break;
+    case 3:  // kettlebell
+        cairo_arc(cr, 0, 12, 28, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_arc(cr, 0, -18, 18, M_PI, 2 * M_PI);
+        strokeW(9);
+        cairo_move_to(cr, -18, -18);
+        cairo_line_to(cr, -18, -8);
+        cairo_move_to(cr, 18, -18);
+        cairo_line_to(cr, 18, -8);
+        strokeW(9);
+        break;
+    case 4:  // medicine ball
+        cairo_arc(cr, 0, 0, 34, 0, 2 * M_PI);
+        cairo_fill(cr);
+        setColour(cr, pal::ink, 0.5);
+        cairo_arc(cr, -48, 0, 40, -0.8, 0.8);
+        strokeW(3);
+        cairo_arc(cr, 48, 0, 40, M_PI - 0.8, M_PI + 0.8);
+        strokeW(3);
+        setColour(cr, pal::white);
+        break;
+    case 5:  // exercise bike
+        cairo_arc(cr, -18, 22, 18, 0, 2 * M_PI);
+        strokeW(6);
+        cairo_move_to(cr, -18, 22);
+        cairo_line_to(cr, 10, -10);
+        cairo_line_to(cr, 26, -30);
+        cairo_move_to(cr, 10, -10);
+        cairo_line_to(cr, 12, 40);
+        cairo_move_to(cr, -6, 40);
+        cairo_line_to(cr, 34, 40);
+        strokeW(6);
+        cairo_move_to(cr, -30, -20);
+        cairo_line_to(cr, -8, -20);
+        strokeW(8);
+        cairo_move_to(cr, -18, -20);
+        cairo_line_to(cr, -18, 4);
+        strokeW(5);
+        cairo_move_to(cr, 18, -34);
+        cairo_line_to(cr, 34, -30);
+        strokeW(6);
+        break;
+    case 6:  // treadmill
+        roundRect(cr, -44, 26, 82, 12, 6);
+        cairo_fill(cr);
+        cairo_move_to(cr, 30, 28);
+        cairo_line_to(cr, 22, -30);
+        strokeW(6);
+        roundRect(cr, 10, -42, 26, 14, 3);
+        cairo_fill(cr);
+        break;
+    case 7:  // rowing machine
+        cairo_move_to(cr, -44, 30);
+        cairo_line_to(cr, 30, 30);
+        strokeW(6);
+        cairo_arc(cr, 30, 14, 16, 0, 2 * M_PI);
+        strokeW(6);
+        roundRect(cr, -28, 16, 20, 9, 3);
+        cairo_fill(cr);
+        cairo_move_to(cr, -18, 10);
+        cairo_line_to(cr, 16, 4);
+        strokeW(4);
+        break;
+    case 8:  // bench with barbell
+        roundRect(cr, -36, 14, 60, 10, 4);
+        cairo_fill(cr);
+        cairo_move_to(cr, -28, 24);
+        cairo_line_to(cr, -28, 40);
+        cairo_move_to(cr, 16, 24);
+        cairo_line_to(cr, 16, 40);
+        strokeW(6);
+        cairo_move_to(cr, -46, -16);
+        cairo_line_to(cr, 46, -16);
+        strokeW(5);
+        for (int sd = -1; sd <= 1; sd += 2) {
+            roundRect(cr, sd * 36 - 5, -32, 10, 32, 3);
+            cairo_fill(cr);
+        }
+        break;
+    case 9:  // punch bag
+        cairo_move_to(cr, 0, -46);
+        cairo_line_to(cr, 0, -30);
+        strokeW(4);
+        roundRect(cr, -18, -30, 36, 72, 16);
+        cairo_fill(cr);
+        setColour(cr, pal::ink, 0.35);
+        cairo_rectangle(cr, -18, -6, 36, 6);
+        cairo_fill(cr);
+        setColour(cr, pal::white);
+        break;
+    default:  // sauna: bench and steam
+        roundRect(cr, -40, 22, 80, 10, 3);
+        cairo_fill(cr);
+        cairo_move_to(cr, -30, 32);
+        cairo_line_to(cr, -30, 44);
+        cairo_move_to(cr, 30, 32);
+        cairo_line_to(cr, 30, 44);
+        strokeW(6);
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, k * 20, 10);
+            cairo_curve_to(cr, k * 20 - 10, -4, k * 20 + 10, -16, k * 20, -30);
+            strokeW(5);
+        }
+        break;
+    }
+}
+
 void gym(Output& out, int n) {
     const int W = 90, H = 74;
     Canvas c(W, H, true);
     cairo_t* cr = c.cr();
     const Rgb tones[10] = {pal::court, pal::sky,   pal::amber, pal::berry, pal::coral,
-                           pal::hard,  pal::lime,  pal::clay,  pal::slate, pal::gold};
+                           pal::hard,  pal::lime,  pal::clay,  pal::slate, hex(0x3e9c8c)};
     cardBackdrop(cr, W, H, lighten(tones[n - 1], 0.15), darken(tones[n - 1], 0.35));
-    const Glyph glyphs[10] = {Glyph::Dumbbell, Glyph::Energy, Glyph::Skills,   Glyph::Dumbbell, Glyph::Steering,
-                              Glyph::Gear,     Glyph::Trophy, Glyph::Horseshoe, Glyph::Energy,  Glyph::Skills};
-    glyph(cr, glyphs[n - 1], W / 2.0, 32, 40, pal::white);
-    roundRect(cr, 6, 56, W - 12, 13, 4);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    text(cr, "GYM " + std::to_string(n), W / 2.0, 66.5, 10, Font::CondBold, pal::white, Align::Centre);
+    cairo_save(cr);
+    cairo_translate(cr, W / 2.0, H / 2.0 + 4);
+    cairo_scale(cr, 0.55, 0.55);
+    gymPicture(cr, n);
+    cairo_restore(cr);
+    for (int i = 0; i < (n + 1) / 2; ++i) {
+        star(cr, 8 + i * 8, 8, 3.2, 1.4);
+        setColour(cr, pal::gold);
+        cairo_fill(cr);
+    }
     cardBorder(cr, W, H);
     out.data(c, kButtons + "Gym_" + std::to_string(n) + ".png");
 }
@@ -320,6 +452,9 @@ void sponsor(Output& out, int cat, int lvl) {
     setColour(cr, brandCol[cat - 1]);
     cairo_fill(cr);
     text(cr, brands[cat - 1], W / 2.0, 13, 10, Font::Bold, pal::white, Align::Centre);
+    cairo_arc(cr, 30, 38, 19, 0, 2 * M_PI);  // a soft disc so white kit shows on the light plate
+    setColour(cr, pal::slate, 0.22);
+    cairo_fill(cr);
     kitItem(cr, cat, 30, 38, kit[lvl - 1]);
     for (int i = 0; i < lvl; ++i) {
         star(cr, 58 + (i % 3) * 11, 30 + (i / 3) * 12, 5, 2.2);

@@ -42,9 +42,8 @@ std::vector<float> oneShot(double dur, float (*fn)(double t, Noise& nz), uint32_
 }
 
 float kick(double t, Noise&) {
-    double f = 50 + 110 * std::exp(-t * 30);
+    // Phase of a sine swept from 160 Hz down to 50 Hz.
     double ph = 50 * t + 110 * (1 - std::exp(-t * 30)) / 30;
-    (void)f;
     return static_cast<float>(std::sin(2 * kPi * ph) * std::exp(-t * 9) * 0.9);
 }
 float snare(double t, Noise& nz) {

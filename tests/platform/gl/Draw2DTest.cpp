@@ -366,3 +366,22 @@ TEST_F(GfxTest, FlipSwapsWithAnySyncValue) {
     }
     EXPECT_TRUE(GraphicsOpen());
 }
+
+TEST_F(GfxTest, FilteredImagesStaySharpOnWholePixelsAndBlendBetweenThem) {
+    auto p = CreatePixmap(4, 1);   // red, red, blue, blue
+    for (int x = 0; x < 4; ++x) p->WritePixel(x, 0, x < 2 ? 0xFFFF0000 : 0xFF0000FF);
+    auto img = LoadImage(p, FILTEREDIMAGE);
+    DrawImage(img, 10, 10);
+    EXPECT_TRUE(Near(At(11, 10), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(12, 10), {0, 0, 255}));
+    DrawImage(img, 20.5f, 20);   // half a pixel over: the edge pixel mixes both colours
+    const RGB mixed = At(22, 20);
+    EXPECT_GT(mixed.r, 60);
+    EXPECT_GT(mixed.b, 60);
+    SetScale(4, 1);   // stretched: filtered, so the middle ramps
+    DrawImage(img, 40, 30);
+    SetScale(1, 1);
+    const RGB ramp = At(47, 30);
+    EXPECT_GT(ramp.r, 60);
+    EXPECT_GT(ramp.b, 60);
+}

@@ -1,0 +1,7 @@
+#include "gui/TQorControlMapped.h"
+
+int TQorControlMapped::SetStickControls(int axis, int range) {
+    gStickAxis = axis;
+    gStickRange = range;
+    return 0;
+}

@@ -1,0 +1,92 @@
+#include "screens/ScreenSetUps.h"
+
+#include "shell/GuiDispatch.h"
+
+namespace {
+// Screens and engines still to come; each does nothing until it exists.
+void CreateCasinoTables() {}
+void TScreen_Help_SetUp() {}
+void TScreen_HeaderNavDate_SetUp() {}
+void TScreen_Start_SetUp() {}
+void TScreen_NewPlayer_SetUp() {}
+void TScreen_Home_SetUp() {}
+void TScreen_Stable_Setup() {}
+void TScreen_Finances_SetUp() {}
+void TScreen_Training_SetUp() {}
+void TScreen_Sponsors_SetUp() {}
+void TScreen_Achievements_SetUp() {}
+void TScreen_Pause_SetUp() {}
+void TVirodo_Tournament_SetUp() {}
+void TEngine_Driving_SetUpEngine() {}
+void TTrack_Create() {}
+void TParticle_SetUpParticleImage() {}
+void TEngine_Darts_SetUp() {}
+void TEngine_Match_SetUp() {}
+void TScreen_Instrucs_SetUp() {}
+void TScreen_Match_SetUp() {}
+void TScreen_MatchStats_SetUp() {}
+void TScreen_Options_SetUp() {}
+void TScreen_Pause_RenderPause() {}
+}  // namespace
+
+void RunScreenSetUps() {
+    CreateCasinoTables();
+    TScreen_Help_SetUp();
+    TScreen_HeaderNavDate_SetUp();
+    TScreen_Start_SetUp();
+    TScreen_NewPlayer_SetUp();
+    TScreen_Home_SetUp();
+    TScreen_Stable_Setup();
+    TScreen_Finances_SetUp();
+    TScreen_Training_SetUp();
+    TScreen_Sponsors_SetUp();
+    TScreen_Achievements_SetUp();
+    TScreen_Pause_SetUp();
+    TVirodo_Tournament_SetUp();
+    TEngine_Driving_SetUpEngine();
+    TTrack_Create();
+    TParticle_SetUpParticleImage();
+    TEngine_Darts_SetUp();
+    TEngine_Match_SetUp();
+    TScreen_Instrucs_SetUp();
+    TScreen_Match_SetUp();
+    TScreen_MatchStats_SetUp();
+    TScreen_Options_SetUp();
+}
+
+void TScreen_Start_SetUpScreen() {}
+void TScreen_Pause_CheckPause() {}
+void TEngine_Match_Free3D() {}
+
+void EngineUpdate(int mode) {
+    switch (mode) {
+        case 1: DispatchGuiEvents(); break;
+        default: break;   // race, karting, darts and match engines
+    }
+}
+
+void EngineRender(int mode, float tween) {
+    (void)tween;
+    switch (mode) {
+        case 1: TScreen_Pause_RenderPause(); break;
+        default: break;
+    }
+}
+
+void CasinoTableFrame(const std::string& screenName) {
+    (void)screenName;
+}
+
+plat::ImagePtr MatchScreenBlur() {
+    return nullptr;
+}
+
+// The default options file's music volume.
+float OptionsMusicVolume() {
+    return 100.0f;
+}
+
+std::string OptionsBindingLabel(int pair) {
+    (void)pair;
+    return std::string();
+}

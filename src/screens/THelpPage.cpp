@@ -1,0 +1,3 @@
+#include "screens/THelpPage.h"
+
+std::list<std::string> THelpPage::l_page;

@@ -1,0 +1,28 @@
+#pragma once
+// The fixed-step engine loop: logic in steps of gUpdateMillis through the active engine, one render per pass
+// with the leftover fraction of a step, then the pause check; it returns once the engine mode is back to 0.
+#include <cstdint>
+#include <functional>
+
+extern int gUpdatesPerSecond;     // 10..120
+extern int gUpdateMillis;         // 1000 / gUpdatesPerSecond, integer division
+extern int64_t gUpdateAccumulator;   // milliseconds not yet stepped; carries into the next run
+extern int64_t gLastLoopMillis;
+
+// Sets the rate and the step from an updates-per-second value (clamped to 10..120).
+void SetUpdateRate(int updatesPerSecond);
+
+// What one engine run calls; the defaults are the real engines and the platform clock.
+struct TEngineLoopHooks {
+    std::function<int64_t()> clock;
+    std::function<void()> music;               // once per pass, before the clock is read
+    std::function<void(int mode)> update;      // one logic step of the mode
+    std::function<void(float tween)> render;   // one frame
+    std::function<void()> checkPause;          // after each render
+};
+
+TEngineLoopHooks DefaultEngineLoopHooks();
+void RunEngineLoop();
+void RunEngineLoop(const TEngineLoopHooks& hooks);
+// One frame of the running engine: clear, render, notices, debug overlay, flip, frame count.
+void RenderEngineFrame(float tween);

@@ -1,0 +1,21 @@
+#pragma once
+// Tuning values read once at start-up from "Settings/Engine.ini" in the data root, before any window opens.
+#include <string>
+
+extern int gFlip;                     // sync argument of every flip: -1, 0 or 1
+extern std::string CDEFCOL1;          // panel colour, six hex digits ("colpanel")
+extern std::string CDEFCOL2;          // gadget colour ("colbutton")
+extern std::string CDEFCOL3;          // text colour ("coltext")
+extern std::string CDEFCOL4;          // mouse colour ("col4")
+extern float OpPanelAlpha;            // 0..1
+extern float gRestEnergyRecovery;     // 0..100
+extern float gDailyEnergyRecovery;    // 0..100
+extern float gHappinessFromActivity;  // 0..100
+extern float gHappinessDrain;         // 0..100
+
+// (display - design) / 2, truncated toward zero: where the 800 by 600 design area starts.
+float DesignOffset(int displaySize, int designSize);
+// The offsets from gScreenW and gScreenH.
+void SetDesignOffsets();
+// Flip value, the four colours, then the panel alpha and the career tuning, in that order.
+void ReadTuningValues();

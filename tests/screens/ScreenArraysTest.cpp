@@ -1,0 +1,37 @@
+// The screens' gadget arrays exist before any screen is set up, at their full length and empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "screens/THelpPage.h"
+#include "screens/TScreen_Finances.h"
+#include "screens/TScreen_Home.h"
+#include "screens/TScreen_Match.h"
+#include "screens/TScreen_MatchStats.h"
+
+namespace {
+
+template <class A>
+bool AllNull(const A& array) {
+    return std::all_of(array.begin(), array.end(), [](const auto* p) { return p == nullptr; });
+}
+
+TEST(ScreenArraysTest, CreatedFullLengthWithEveryElementEmpty) {
+    EXPECT_EQ(TScreen_Home::btn_Planner.size(), 12u);
+    EXPECT_EQ(TScreen_Home::lbl_Planner_Details.size(), 36u);
+    EXPECT_EQ(TScreen_Home::lbl_SpendTime_Details.size(), 9u);
+    EXPECT_EQ(TScreen_Home::btn_SpendTime_Tournament.size(), 3u);
+    EXPECT_TRUE(AllNull(TScreen_Home::btn_Planner) && AllNull(TScreen_Home::lbl_Planner_Details) &&
+                AllNull(TScreen_Home::lbl_SpendTime_Details) && AllNull(TScreen_Home::btn_SpendTime_Tournament));
+    EXPECT_TRUE(AllNull(TScreen_Finances::btn_CarsBuy) && AllNull(TScreen_Finances::lbl_Cars) &&
+                AllNull(TScreen_Finances::btn_PropertyBuy) && AllNull(TScreen_Finances::lbl_Property));
+    EXPECT_EQ(TScreen_Match::prg_Ability_P1.size(), 7u);
+    EXPECT_TRUE(AllNull(TScreen_Match::prg_Ability_P1) && AllNull(TScreen_Match::prg_Ability_P2));
+    EXPECT_EQ(TScreen_MatchStats::lbl_SetP2.size(), 5u);
+    EXPECT_TRUE(AllNull(TScreen_MatchStats::lbl_MatchStatsP1) && AllNull(TScreen_MatchStats::lbl_MatchStatsP2) &&
+                AllNull(TScreen_MatchStats::lbl_Set) && AllNull(TScreen_MatchStats::lbl_SetP1) &&
+                AllNull(TScreen_MatchStats::lbl_SetP2));
+    EXPECT_TRUE(THelpPage::l_page.empty());
+}
+
+}  // namespace
