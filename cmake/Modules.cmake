@@ -37,15 +37,15 @@ function(cv_module_tests dir)
                                               CV_DATA_ROOT_DIR="${CV_DATA_ROOT}/")
     add_dependencies(${exe} cv_data)
     set(env "SDL_AUDIODRIVER=dummy;SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1;MESA_EXTENSION_OVERRIDE=-GL_EXT_framebuffer_sRGB -GL_ARB_framebuffer_sRGB;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-    set(labels "${base}")
+    set(labels "${base}")   # one label: a list would be split apart like the environment
     # The system GL driver is loaded and unloaded at run time and leaks from frames LeakSanitizer cannot
     # name, so leak checking stays with the logic tests.
     if(kind STREQUAL "gl")
       list(APPEND env "SDL_VIDEODRIVER=offscreen" "ASAN_OPTIONS=detect_leaks=0")
-      list(APPEND labels gl)
+      set(labels gl)
     elseif(kind STREQUAL "x11")
       list(APPEND env "SDL_VIDEODRIVER=x11" "ASAN_OPTIONS=detect_leaks=0")
-      list(APPEND labels x11)
+      set(labels x11)
     endif()
     # A list-valued ENVIRONMENT does not survive gtest_discover_tests (its elements become separate property
     # arguments), so the environment is put in front of the test command instead.
