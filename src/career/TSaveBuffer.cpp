@@ -24,6 +24,13 @@ size_t TSaveBuffer::Write(const void* buffer, size_t count) {
     return count;
 }
 
+void TSaveBuffer::ReadLineBytes(std::string& line) {
+    if (pos_ >= bytes_.size()) return;
+    bool ended = false;
+    pos_ += plat::ScanLineBytes(reinterpret_cast<const unsigned char*>(bytes_.data()) + pos_, bytes_.size() - pos_,
+                                line, ended);
+}
+
 bool TSaveBuffer::Seek(int64_t position) {
     if (position < 0) return false;
     pos_ = static_cast<size_t>(position);

@@ -17,6 +17,7 @@ public:
     bool Seek(int64_t position) override;
     int64_t Size() const override { return static_cast<int64_t>(bytes_.size()); }
     bool Eof() const override { return pos_ >= bytes_.size(); }
+    void ReadLineBytes(std::string& line) override;
 
     const std::string& Bytes() const { return bytes_; }
 

@@ -19,6 +19,8 @@
 
 TVirodo_Player::List TVirodo_Player::list;
 int TVirodo_Player::sortby = 0;
+std::array<plat::SoundPtr, 5> TVirodo_Player::snd_Hit;
+std::array<plat::SoundPtr, 4> TVirodo_Player::snd_Feet;
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Audio.h"
+
 namespace plat {
 class TStream;
 }
@@ -70,6 +72,10 @@ public:
     using List = std::list<TVirodo_PlayerPtr>;
     static List list;
     static int sortby;   // 0 randnum, 6 id, 10 ranking total
+    // Court sounds, loaded with the match engine: strokes 0 serve, 1 normal, 2 slice, 3 volley (4 stays
+    // empty), and four interchangeable shoe squeaks.
+    static std::array<plat::SoundPtr, 5> snd_Hit;
+    static std::array<plat::SoundPtr, 4> snd_Feet;
 
     // A record with the defaults, appended to `list`.
     static TVirodo_PlayerPtr New();

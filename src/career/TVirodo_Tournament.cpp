@@ -20,6 +20,9 @@ int TVirodo_Tournament::sortby = 0;
 std::array<plat::ImagePtr, 8> TVirodo_Tournament::imgTournament_Clay;
 std::array<plat::ImagePtr, 8> TVirodo_Tournament::imgTournament_Hard;
 std::array<plat::ImagePtr, 8> TVirodo_Tournament::imgTournament_Grass;
+std::array<qor_TLabel*, 3> TVirodo_Tournament::lbl_Tournament{};
+std::array<qor_TButton*, 7> TVirodo_Tournament::btn_Tournament_Stage{};
+std::array<plat::ImagePtr, 2> TVirodo_Tournament::btn_Tournament_Scroll;
 
 namespace {
 

@@ -12,6 +12,8 @@ namespace plat {
 class TStream;
 }
 
+class qor_TButton;
+class qor_TLabel;
 class TVirodo_Tournament;
 using TVirodo_TournamentPtr = std::shared_ptr<TVirodo_Tournament>;
 
@@ -35,6 +37,11 @@ public:
     static std::array<plat::ImagePtr, 8> imgTournament_Clay;
     static std::array<plat::ImagePtr, 8> imgTournament_Hard;
     static std::array<plat::ImagePtr, 8> imgTournament_Grass;
+    // The tournament screen: detail labels (0 town, 1 nation, 2 prize fund), the button of stage i + 1
+    // of the shown draw, and the draw view's scroll arrows (0 up, 1 down), which are images, not gadgets.
+    static std::array<qor_TLabel*, 3> lbl_Tournament;
+    static std::array<qor_TButton*, 7> btn_Tournament_Stage;
+    static std::array<plat::ImagePtr, 2> btn_Tournament_Scroll;
 
     static int Create(int id, int points, int week, const std::string& name, const std::string& town,
                       const std::string& nation, const std::string& surface, int entrants, int prize, int stage);

@@ -68,3 +68,24 @@ void qor_CutBarPieces(std::vector<plat::ImagePtr>& pieces) {
         pieces[4] = qor_CutImage(*h, 4, 0, 3, 15);
     }
 }
+
+void qor_DrawSkinImage(const plat::ImagePtr& img, float x, float y) {
+    if (img) plat::DrawImage(img, x, y, 0);
+}
+
+void qor_StretchSkinImage(const plat::ImagePtr& img, float x, float y, float w, float h) {
+    if (img) plat::DrawImageRect(img, x, y, w, h, 0);
+}
+
+void qor_DrawBarThumb(const std::vector<plat::ImagePtr>& pieces, bool vertical, float across, float along,
+                      float length, float thickness) {
+    if (vertical) {
+        qor_DrawSkinImage(pieces[0], across, along);
+        qor_StretchSkinImage(pieces[2], across, along + 3, thickness, length - 6);
+        qor_DrawSkinImage(pieces[1], across, along + length - 3);
+    } else {
+        qor_DrawSkinImage(pieces[3], along, across);
+        qor_StretchSkinImage(pieces[5], along + 3, across, length - 6, thickness);
+        qor_DrawSkinImage(pieces[4], along + length - 3, across);
+    }
+}

@@ -19,3 +19,10 @@ void qor_RefreshAllSkins();
 // The six thumb pieces from "vscrollbar.png" (15x7) and "hscrollbar.png" (7x15): 0 top cap, 1 bottom cap,
 // 2 vertical middle, 3 left cap, 4 right cap, 5 horizontal middle. Shared by scroll bars and sliders.
 void qor_CutBarPieces(std::vector<plat::ImagePtr>& pieces);
+// A thumb of those pieces: a cap at each end and the middle stretched between them, length long and
+// thickness wide. A vertical thumb has its top-left corner at (across, along), a horizontal one at (along, across).
+void qor_DrawBarThumb(const std::vector<plat::ImagePtr>& pieces, bool vertical, float across, float along,
+                      float length, float thickness);
+// A skin image at its own size, or stretched into a rectangle; a missing image draws nothing.
+void qor_DrawSkinImage(const plat::ImagePtr& img, float x, float y);
+void qor_StretchSkinImage(const plat::ImagePtr& img, float x, float y, float w, float h);

@@ -42,6 +42,17 @@ bool WellFormed(const std::string& path) {
     return ret == 0;
 }
 
+// A reader at the start of a layout file; none, with a log line, when the file is not well-formed.
+xmlTextReaderPtr OpenLayout(const std::string& path) {
+    if (!WellFormed(path)) {
+        AppLog("Layout file could not be read and is skipped: " + path);
+        return nullptr;
+    }
+    xmlTextReaderPtr r = OpenReader(path);
+    if (r) qor_DebugLog("Parsing file: " + path);
+    return r;
+}
+
 bool EndsInXml(const std::string& name) {
     const size_t dot = name.rfind('.');
     return dot != std::string::npos && name.substr(dot + 1) == "xml";
@@ -175,25 +186,15 @@ void qor_ParsePanelDir(const std::string& folder) { WalkDir(folder, qor_ParsePan
 void qor_ParseScreenDir(const std::string& folder) { WalkDir(folder, qor_ParseScreenFile); }
 
 void qor_ParsePanelFile(const std::string& path) {
-    if (!WellFormed(path)) {
-        AppLog("Layout file could not be read and is skipped: " + path);
-        return;
-    }
-    xmlTextReaderPtr r = OpenReader(path);
+    xmlTextReaderPtr r = OpenLayout(path);
     if (!r) return;
-    qor_DebugLog("Parsing file: " + path);
     ParseGadgets(nullptr, r);
     xmlFreeTextReader(r);
 }
 
 void qor_ParseScreenFile(const std::string& path) {
-    if (!WellFormed(path)) {
-        AppLog("Layout file could not be read and is skipped: " + path);
-        return;
-    }
-    xmlTextReaderPtr r = OpenReader(path);
+    xmlTextReaderPtr r = OpenLayout(path);
     if (!r) return;
-    qor_DebugLog("Parsing file: " + path);
     if (xmlTextReaderRead(r) == 1 && LocalName(r) == "screen") {
         const qor_XMLReader a(r);
         const std::string name = a.Attribute("name");

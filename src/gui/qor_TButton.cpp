@@ -32,23 +32,12 @@ void qor_TButton::Render(float ox, float oy) {
 
 void qor_TButton::Update(int ox, int oy) {
     gChildEvents.clear();
-    if (gState == MOUSEDOWN_STATE) {
-        if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
-        else UpdateMouseRelease(ox, oy);
-        return;
-    }
-    if (gHidden) return;
+    if (UpdateHeldPress(ox, oy) || gHidden) return;
     UpdateChildren(ox, oy);
-    gState = IDLE_STATE;
-    if (!qor_GUI::ActiveGadget(this)) return;
     const int x = static_cast<int>(gX + ox);
     const int y = static_cast<int>(gY + oy);
-    const bool hit = gCircle ? qor_MouseInCircle(x, y, gRadius) != 0
-                             : qor_MouseIn(x, y, static_cast<int>(gW), static_cast<int>(gH)) != 0;
-    if (hit) {
-        UpdateMouseOver(ox, oy);
-        if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
-    }
+    UpdatePointer(ox, oy, gCircle ? qor_MouseInCircle(x, y, gRadius) != 0
+                                  : qor_MouseIn(x, y, static_cast<int>(gW), static_cast<int>(gH)) != 0);
 }
 
 void qor_TButton::UpdateMouseOver(int ox, int oy) {

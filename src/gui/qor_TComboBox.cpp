@@ -1,6 +1,7 @@
 #include "gui/qor_TComboBox.h"
 
 #include "gui/GuiSkin.h"
+#include "gui/PopupField.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TComboMenu.h"
@@ -37,21 +38,8 @@ int qor_TComboBox::Resolve(int index) const {
 
 void qor_TComboBox::Render(float ox, float oy) {
     if (gHidden) return;
-    plat::SetColor(gColour[0], gColour[1], gColour[2]);
-    plat::SetAlpha(gAlpha);
-    plat::SetImageFont(gFont);
-    const int x = static_cast<int>(gX + ox);
-    const int y = static_cast<int>(gY + oy);
-    gImage.Draw(x, y, gW, gH);
-    int tx = x + 5;
-    if (gIconWidth > 0) {
-        plat::SetColor(255, 255, 255);
-        plat::SetAlpha(1.0f);
-        if (gIcon) plat::DrawImage(gIcon, static_cast<float>(x + 3), static_cast<float>(y + gIconY), 0);
-        tx = x + gIconWidth + 8;
-    }
-    plat::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    plat::DrawText(gText, static_cast<float>(tx), static_cast<float>(y + 3));
+    const auto [x, y] = qor_DrawFieldFrame(*this, gImage, ox, oy);
+    qor_DrawFieldText(*this, x, y, gText, gIconWidth, gIcon, gIconY);
     if (gArrowImage) plat::DrawImage(gArrowImage, x + gW - 12, y + gH - 10, 0);
     qor_TGadget::Render(ox, oy);
 }
@@ -67,11 +55,7 @@ void qor_TComboBox::UpdateMouseDown(int ox, int oy) {
 }
 
 void qor_TComboBox::UpdateMouseRelease(int ox, int oy) {
-    const int x = static_cast<int>(gX + ox);
-    const int y = static_cast<int>(gY + oy);
-    int top = static_cast<int>(y + gH + 2);
-    if (top + gMenu->gH > qor_GUI::ScreenHeight()) top = static_cast<int>(y - 2 - gMenu->gH);
-    Open(x, top);
+    Open(static_cast<int>(gX + ox), qor_PopupTop(static_cast<int>(gY + oy), gH, gMenu->gH));
     qor_TGadget::UpdateMouseRelease(ox, oy);
 }
 

@@ -1,12 +1,11 @@
 #include "gui/qor_TComboMenu.h"
 
 #include "gui/GuiSkin.h"
+#include "gui/PopupField.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TComboBox.h"
 #include "gui/qor_TTable.h"
-#include "platform/Draw2D.h"
-#include "platform/Input.h"
 
 qor_SkinSlices qor_TComboMenu::gImage;
 
@@ -41,17 +40,14 @@ void qor_TComboMenu::Render(float ox, float oy) {
         gTable->SetColour(static_cast<int>(gCombo->gColour[0] * 0.75), static_cast<int>(gCombo->gColour[1] * 0.75),
                           static_cast<int>(gCombo->gColour[2] * 0.75), 0, -1);
     }
-    plat::SetColor(gColour[0], gColour[1], gColour[2]);
-    plat::SetAlpha(gAlpha);
-    plat::SetImageFont(gFont);
-    gImage.Draw(static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH);
+    qor_DrawFieldFrame(*this, gImage, ox, oy);
     qor_TGadget::Render(ox, oy);
 }
 
 void qor_TComboMenu::Update(int ox, int oy) {
     qor_TGadget::Update(ox, oy);
     ProcessEvents();
-    if (qor_GUI::ActiveGadget(this) && plat::MouseDown(1) && !gHidden) UpdateMouseDown(ox, oy);
+    qor_CheckPopupPress(*this, ox, oy);
 }
 
 void qor_TComboMenu::ProcessEvents() {
@@ -64,12 +60,7 @@ void qor_TComboMenu::ProcessEvents() {
     }
 }
 
-void qor_TComboMenu::UpdateMouseDown(int ox, int oy) {
-    qor_TGadget::UpdateMouseDown(ox, oy);
-    if (gHidden) return;
-    qor_CreateEvent(EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<qor_TGadget*>(this));
-    Hide();
-}
+void qor_TComboMenu::UpdateMouseDown(int ox, int oy) { qor_PopupPressed(*this, ox, oy); }
 
 void qor_TComboMenu::SetIconWidth(int width) { gTable->SetImageWidth(0, width); }
 
@@ -107,18 +98,10 @@ void qor_TComboMenu::SetExtra(int index, qor_Extra extra) { gTable->SetExtra(ind
 void qor_TComboMenu::SetData(int index, int data) { gTable->SetData(index, data); }
 void qor_TComboMenu::SetIcon(int index, const plat::ImagePtr& icon) { gTable->SetImage(index, 0, icon); }
 
-void qor_TComboMenu::Activate(int x, int y) {
-    gX = static_cast<float>(x);
-    gY = static_cast<float>(y);
-    Show();
-    qor_GUI::SetActiveGadget(this);
-    qor_CreateEvent(EVENT_GADGETOPEN, this, 1, 0, 0);
-}
+void qor_TComboMenu::Activate(int x, int y) { qor_ShowPopup(*this, x, y); }
 
 void qor_TComboMenu::Deactivate() {
-    qor_GUI::ClearActiveGadget();
-    gState = IDLE_STATE;
-    qor_CreateEvent(EVENT_GADGETCLOSE, this, 0, 0, 0);
+    qor_ReleasePopup(*this, this);
     if (gCombo) gCombo->UpdateCombo();
 }
 

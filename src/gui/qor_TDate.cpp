@@ -1,6 +1,7 @@
 #include "gui/qor_TDate.h"
 
 #include "gui/GuiSkin.h"
+#include "gui/PopupField.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TDatePanel.h"
@@ -50,14 +51,8 @@ void qor_TDate::Close() {
 
 void qor_TDate::Render(float ox, float oy) {
     if (gHidden) return;
-    plat::SetColor(gColour[0], gColour[1], gColour[2]);
-    plat::SetAlpha(gAlpha);
-    plat::SetImageFont(gFont);
-    const int x = static_cast<int>(gX + ox);
-    const int y = static_cast<int>(gY + oy);
-    gImage.Draw(x, y, gW, gH);
-    plat::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
-    plat::DrawText(gText, static_cast<float>(x + 5), static_cast<float>(y + 3));
+    const auto [x, y] = qor_DrawFieldFrame(*this, gImage, ox, oy);
+    qor_DrawFieldText(*this, x, y, gText, 0, nullptr, 0);
     if (gDateImage) plat::DrawImage(gDateImage, x + gW - 12, y + gH - 10, 0);
     qor_TGadget::Render(ox, oy);
 }
@@ -73,11 +68,7 @@ void qor_TDate::UpdateMouseDown(int ox, int oy) {
 }
 
 void qor_TDate::UpdateMouseRelease(int ox, int oy) {
-    const int x = static_cast<int>(gX + ox);
-    const int y = static_cast<int>(gY + oy);
-    const int below = static_cast<int>(y + gH + 2);
-    const int top = below + gDatePanel->gH > qor_GUI::ScreenHeight() ? static_cast<int>(y - 2 - gDatePanel->gH) : below;
-    Open(x, top);
+    Open(static_cast<int>(gX + ox), qor_PopupTop(static_cast<int>(gY + oy), gH, gDatePanel->gH));
     qor_TGadget::UpdateMouseRelease(ox, oy);
 }
 

@@ -3,13 +3,12 @@
 #include <cstdlib>
 
 #include "gui/GuiSkin.h"
+#include "gui/PopupField.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TComboBox.h"
 #include "gui/qor_TDate.h"
 #include "gui/qor_TTable.h"
-#include "platform/Draw2D.h"
-#include "platform/Input.h"
 #include "services/Dates.h"
 
 qor_SkinSlices qor_TDatePanel::gImage;
@@ -80,26 +79,15 @@ void qor_TDatePanel::SelectMonth(int month) { gMonth->SelectItem(month - 1); }
 void qor_TDatePanel::SelectYear(int year) { gYear->SelectData(year); }
 
 void qor_TDatePanel::Activate(int x, int y) {
-    gX = static_cast<float>(x);
-    gY = static_cast<float>(y);
-    Show();
-    qor_GUI::SetActiveGadget(this);
+    qor_ShowPopup(*this, x, y);
     gCalendar->SelectItem(-1);
-    qor_CreateEvent(EVENT_GADGETOPEN, this, 1, 0, 0);
 }
 
-void qor_TDatePanel::Deactivate() {
-    qor_GUI::ClearActiveGadget();
-    gState = IDLE_STATE;
-    qor_CreateEvent(EVENT_GADGETCLOSE, gDate, 0, 0, 0);
-}
+void qor_TDatePanel::Deactivate() { qor_ReleasePopup(*this, gDate); }
 
 void qor_TDatePanel::Render(float ox, float oy) {
     if (gHidden) return;
-    plat::SetColor(gColour[0], gColour[1], gColour[2]);
-    plat::SetAlpha(gAlpha);
-    plat::SetImageFont(gFont);
-    gImage.Draw(static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH);
+    qor_DrawFieldFrame(*this, gImage, ox, oy);
     qor_TGadget::Render(ox, oy);
 }
 
@@ -107,15 +95,10 @@ void qor_TDatePanel::Update(int ox, int oy) {
     if (gMonth->SelectedData() != gMonthItem || gYear->SelectedData() != gYearItem) RefreshCalendar();
     qor_TGadget::Update(ox, oy);
     ProcessEvents();
-    if (qor_GUI::ActiveGadget(this) && plat::MouseDown(1) && !gHidden) UpdateMouseDown(ox, oy);
+    qor_CheckPopupPress(*this, ox, oy);
 }
 
-void qor_TDatePanel::UpdateMouseDown(int ox, int oy) {
-    qor_TGadget::UpdateMouseDown(ox, oy);
-    if (gHidden) return;
-    qor_CreateEvent(EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<qor_TGadget*>(this));
-    Hide();
-}
+void qor_TDatePanel::UpdateMouseDown(int ox, int oy) { qor_PopupPressed(*this, ox, oy); }
 
 void qor_TDatePanel::ProcessEvents() {
     const std::vector<qor_EventPtr> events = gChildEvents;

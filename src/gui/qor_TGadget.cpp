@@ -64,22 +64,26 @@ void qor_TGadget::UpdateChildren(int ox, int oy) {
     for (int i = static_cast<int>(gChildren.size()) - 1; i >= 0; --i) gChildren[i]->Update(cx, cy);
 }
 
+bool qor_TGadget::UpdateHeldPress(int ox, int oy) {
+    if (gState != MOUSEDOWN_STATE) return false;
+    if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
+    else UpdateMouseRelease(ox, oy);
+    return true;
+}
+
+void qor_TGadget::UpdatePointer(int ox, int oy, bool hit) {
+    gState = IDLE_STATE;
+    if (!hit || !qor_GUI::ActiveGadget(this)) return;
+    UpdateMouseOver(ox, oy);
+    if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
+}
+
 void qor_TGadget::Update(int ox, int oy) {
     gChildEvents.clear();
-    if (gState == MOUSEDOWN_STATE) {
-        if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
-        else UpdateMouseRelease(ox, oy);
-        return;
-    }
-    if (gHidden) return;
+    if (UpdateHeldPress(ox, oy) || gHidden) return;
     UpdateChildren(ox, oy);
-    gState = IDLE_STATE;
-    if (qor_GUI::ActiveGadget(this) &&
-        qor_MouseIn(static_cast<int>(gX + ox), static_cast<int>(gY + oy), static_cast<int>(gW),
-                    static_cast<int>(gH))) {
-        UpdateMouseOver(ox, oy);
-        if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
-    }
+    UpdatePointer(ox, oy, qor_MouseIn(static_cast<int>(gX + ox), static_cast<int>(gY + oy), static_cast<int>(gW),
+                                      static_cast<int>(gH)) != 0);
 }
 
 void qor_TGadget::UpdateMouseOver(int ox, int oy) {

@@ -77,8 +77,13 @@ public:
     virtual bool DrawnInside(float ox, float oy, const int clip[4]) const;
 
 protected:
-    // The base pass over the children, used by classes that override Update but keep its child handling.
+    // Pieces of the base Update for classes that override it but keep its mouse-state machine.
+    // The base pass over the children.
     void UpdateChildren(int ox, int oy);
+    // A press held on this gadget goes on (down, or released) wherever the pointer is; true when it did.
+    bool UpdateHeldPress(int ox, int oy);
+    // Idle again, then mouse-over and mouse-down when the gadget may take the pointer and hit says it is on it.
+    void UpdatePointer(int ox, int oy, bool hit);
     static bool BoxInside(float x, float y, float w, float h, const int clip[4]);
 };
 

@@ -11,15 +11,6 @@ std::vector<plat::ImagePtr> qor_TScrollBar::gButtonImage(4);
 std::vector<plat::ImagePtr> qor_TScrollBar::gBarImage(6);
 plat::ImagePtr qor_TScrollBar::gBackImage;
 
-namespace {
-void Draw(const plat::ImagePtr& img, float x, float y) {
-    if (img) plat::DrawImage(img, x, y, 0);
-}
-void Stretch(const plat::ImagePtr& img, float x, float y, float w, float h) {
-    if (img) plat::DrawImageRect(img, x, y, w, h, 0);
-}
-}  // namespace
-
 void qor_TScrollBar::ClampValue() {
     if (gValue + gRange > gMax) gValue = gMax - gRange;
     if (gValue < 0) gValue = 0;
@@ -155,19 +146,15 @@ void qor_TScrollBar::Render(float ox, float oy) {
     const float x = static_cast<float>(static_cast<int>(gX + ox));
     const float y = static_cast<float>(static_cast<int>(gY + oy));
     if (gAlign == VERT_ALIGN) {
-        Stretch(gBackImage, x, y + 10, gW, gH - 20);
-        Draw(gButtonImage[0], x, y);
-        Draw(gButtonImage[1], x, y + gH - 15);
-        Draw(gBarImage[0], x, oy + gStart);
-        Stretch(gBarImage[2], x, oy + gStart + 3, gW, gLength - 6);
-        Draw(gBarImage[1], x, oy + gStart + gLength - 3);
+        qor_StretchSkinImage(gBackImage, x, y + 10, gW, gH - 20);
+        qor_DrawSkinImage(gButtonImage[0], x, y);
+        qor_DrawSkinImage(gButtonImage[1], x, y + gH - 15);
+        qor_DrawBarThumb(gBarImage, true, x, oy + gStart, gLength, gW);
     } else {
-        Stretch(gBackImage, x + 10, y, gW - 20, gH);
-        Draw(gButtonImage[2], x, y);
-        Draw(gButtonImage[3], x + gW - 15, y);
-        Draw(gBarImage[3], ox + gStart, y);
-        Stretch(gBarImage[5], ox + gStart + 3, y, gLength - 6, gH);
-        Draw(gBarImage[4], ox + gStart + gLength - 3, y);
+        qor_StretchSkinImage(gBackImage, x + 10, y, gW - 20, gH);
+        qor_DrawSkinImage(gButtonImage[2], x, y);
+        qor_DrawSkinImage(gButtonImage[3], x + gW - 15, y);
+        qor_DrawBarThumb(gBarImage, false, y, ox + gStart, gLength, gH);
     }
     qor_TGadget::Render(ox, oy);
 }

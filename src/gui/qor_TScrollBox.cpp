@@ -56,23 +56,14 @@ void qor_TScrollBox::Render(float ox, float oy) {
 }
 
 void qor_TScrollBox::Update(int ox, int oy) {
-    if (gState == MOUSEDOWN_STATE) {
-        if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
-        else UpdateMouseRelease(ox, oy);
-        return;
-    }
-    if (gHidden) return;
+    if (UpdateHeldPress(ox, oy) || gHidden) return;
     const int cx = static_cast<int>(ox + gX + gOX);
     const int cy = static_cast<int>(oy + gY + gOY);
     for (int i = static_cast<int>(gChildren.size()) - 1; i >= 0; --i) gChildren[i]->Update(cx, cy);
     if (gVScroll) gOY = -gVScroll->GetValue();
     if (gHScroll) gOX = -gHScroll->GetValue();
-    gState = IDLE_STATE;
-    if (qor_GUI::ActiveGadget(this) &&
-        qor_MouseIn(static_cast<int>(gX + ox), static_cast<int>(gY + oy), static_cast<int>(gW), static_cast<int>(gH))) {
-        UpdateMouseOver(ox, oy);
-        if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
-    }
+    UpdatePointer(ox, oy, qor_MouseIn(static_cast<int>(gX + ox), static_cast<int>(gY + oy), static_cast<int>(gW),
+                                      static_cast<int>(gH)) != 0);
 }
 
 qor_TScrollBar* qor_TScrollBox::Bar(int which) const { return which == 0 ? gVScroll : gHScroll; }

@@ -1,14 +1,13 @@
 #include "gui/qor_TSearchPanel.h"
 
 #include "gui/GuiSkin.h"
+#include "gui/PopupField.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TSearchBox.h"
 #include "gui/qor_TTable.h"
 #include "gui/qor_TTextField.h"
-#include "platform/Draw2D.h"
-#include "platform/Input.h"
 #include "services/Locale.h"
 
 qor_SkinSlices qor_TSearchPanel::gImage;
@@ -33,19 +32,9 @@ qor_TSearchPanel* qor_CreateSearchPanel(const std::string& name, int pw, int ph,
     return qor_TSearchPanel::Create(name, pw, ph, ih, box);
 }
 
-void qor_TSearchPanel::Activate(int x, int y) {
-    gX = static_cast<float>(x);
-    gY = static_cast<float>(y);
-    Show();
-    qor_GUI::SetActiveGadget(this);
-    qor_CreateEvent(EVENT_GADGETOPEN, this, 1, 0, 0);
-}
+void qor_TSearchPanel::Activate(int x, int y) { qor_ShowPopup(*this, x, y); }
 
-void qor_TSearchPanel::Deactivate() {
-    qor_GUI::ClearActiveGadget();
-    gState = IDLE_STATE;
-    qor_CreateEvent(EVENT_GADGETCLOSE, gSearchBox, 0, 0, 0);
-}
+void qor_TSearchPanel::Deactivate() { qor_ReleasePopup(*this, gSearchBox); }
 
 void qor_TSearchPanel::Hide() {
     // A field still editing when its pop-up goes would keep the pointer: it ends its input silently.
@@ -63,25 +52,17 @@ void qor_TSearchPanel::SelectItem(const std::string& text, int data, const plat:
 
 void qor_TSearchPanel::Render(float ox, float oy) {
     if (gHidden) return;
-    plat::SetColor(gColour[0], gColour[1], gColour[2]);
-    plat::SetAlpha(gAlpha);
-    plat::SetImageFont(gFont);
-    gImage.Draw(static_cast<int>(gX + ox), static_cast<int>(gY + oy), gW, gH);
+    qor_DrawFieldFrame(*this, gImage, ox, oy);
     qor_TGadget::Render(ox, oy);
 }
 
 void qor_TSearchPanel::Update(int ox, int oy) {
     qor_TGadget::Update(ox, oy);
     ProcessEvents();
-    if (qor_GUI::ActiveGadget(this) && plat::MouseDown(1) && !gHidden) UpdateMouseDown(ox, oy);
+    qor_CheckPopupPress(*this, ox, oy);
 }
 
-void qor_TSearchPanel::UpdateMouseDown(int ox, int oy) {
-    qor_TGadget::UpdateMouseDown(ox, oy);
-    if (gHidden) return;
-    qor_CreateEvent(EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<qor_TGadget*>(this));
-    Hide();
-}
+void qor_TSearchPanel::UpdateMouseDown(int ox, int oy) { qor_PopupPressed(*this, ox, oy); }
 
 void qor_TSearchPanel::ProcessEvents() {
     const std::vector<qor_EventPtr> events = gChildEvents;

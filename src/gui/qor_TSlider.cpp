@@ -12,15 +12,6 @@
 std::vector<plat::ImagePtr> qor_TSlider::gBarImage(6);
 plat::ImagePtr qor_TSlider::gBackImage;
 
-namespace {
-void Draw(const plat::ImagePtr& img, float x, float y) {
-    if (img) plat::DrawImage(img, x, y, 0);
-}
-void Stretch(const plat::ImagePtr& img, float x, float y, float w, float h) {
-    if (img) plat::DrawImageRect(img, x, y, w, h, 0);
-}
-}  // namespace
-
 void qor_TSlider::UpdateUnitLength() {
     // An empty range has no steps: the whole track stands for the one value.
     const int span = gEndVal - gStartVal;
@@ -108,17 +99,13 @@ void qor_TSlider::Render(float ox, float oy) {
     const float sy = static_cast<float>(static_cast<int>(gSY + oy));
     const float len = static_cast<float>(gSLen);
     if (gAlign == VERT_ALIGN) {
-        Stretch(gBackImage, sx + 5, sy, 5, len);
-        Stretch(gBackImage, sx + 2, sy + (gSLen / 2) - 1, 11, 2);
-        Draw(gBarImage[0], ax, oy + gStart);
-        Stretch(gBarImage[2], ax, oy + gStart + 3, gW, static_cast<float>(gLength - 6));
-        Draw(gBarImage[1], ax, oy + gStart + gLength - 3);
+        qor_StretchSkinImage(gBackImage, sx + 5, sy, 5, len);
+        qor_StretchSkinImage(gBackImage, sx + 2, sy + (gSLen / 2) - 1, 11, 2);
+        qor_DrawBarThumb(gBarImage, true, ax, oy + gStart, static_cast<float>(gLength), gW);
     } else {
-        Stretch(gBackImage, sx, sy + 5, len, 5);
-        Stretch(gBackImage, sx + (gSLen / 2) - 1, sy + 2, 2, 11);
-        Draw(gBarImage[3], ox + gStart, ay);
-        Stretch(gBarImage[5], ox + gStart + 3, ay, static_cast<float>(gLength - 6), gH);
-        Draw(gBarImage[4], ox + gStart + gLength - 3, ay);
+        qor_StretchSkinImage(gBackImage, sx, sy + 5, len, 5);
+        qor_StretchSkinImage(gBackImage, sx + (gSLen / 2) - 1, sy + 2, 2, 11);
+        qor_DrawBarThumb(gBarImage, false, ay, ox + gStart, static_cast<float>(gLength), gH);
     }
     qor_TGadget::Render(ox, oy);
 }

@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace plat {
 
@@ -42,10 +44,57 @@ void TFileStream::SwitchTo(bool writing) {
     lastOp_ = op;
 }
 
+bool TFileStream::Refill() {
+    SwitchTo(false);
+    if (!buffer_) buffer_ = std::make_unique<unsigned char[]>(kBufferSize);
+    const off_t start = ftello(file_);
+    // Another writer may have added to the file since the last read reached its end.
+    std::clearerr(file_);
+    bufferPos_ = 0;
+    bufferLen_ = std::fread(buffer_.get(), 1, kBufferSize, file_);
+    bufferStart_ = start < 0 ? 0 : static_cast<int64_t>(start);   // a pipe has no position
+    return bufferLen_ > 0;
+}
+
+void TFileStream::DropReadBuffer() {
+    if (bufferLen_ == 0) return;
+    if (bufferPos_ < bufferLen_) {
+        fseeko(file_, static_cast<off_t>(bufferStart_ + static_cast<int64_t>(bufferPos_)), SEEK_SET);
+        lastOp_ = 0;
+    }
+    bufferPos_ = bufferLen_ = 0;
+}
+
 size_t TFileStream::Read(void* buffer, size_t count) {
     if (!file_ || !readable_ || count == 0) return 0;
-    SwitchTo(false);
-    return std::fread(buffer, 1, count, file_);
+    auto* out = static_cast<unsigned char*>(buffer);
+    size_t done = 0;
+    while (done < count) {
+        if (bufferPos_ == bufferLen_) {
+            // Large reads skip the buffer once it is empty.
+            if (count - done >= kBufferSize) {
+                DropReadBuffer();
+                SwitchTo(false);
+                return done + std::fread(out + done, 1, count - done, file_);
+            }
+            if (!Refill()) break;
+        }
+        const size_t n = std::min(count - done, bufferLen_ - bufferPos_);
+        std::memcpy(out + done, buffer_.get() + bufferPos_, n);
+        bufferPos_ += n;
+        done += n;
+    }
+    return done;
+}
+
+void TFileStream::ReadLineBytes(std::string& line) {
+    if (!file_ || !readable_) return;
+    for (;;) {
+        if (bufferPos_ == bufferLen_ && !Refill()) return;
+        bool ended = false;
+        bufferPos_ += ScanLineBytes(buffer_.get() + bufferPos_, bufferLen_ - bufferPos_, line, ended);
+        if (ended) return;
+    }
 }
 
 size_t TFileStream::Write(const void* buffer, size_t count) {
@@ -54,6 +103,7 @@ size_t TFileStream::Write(const void* buffer, size_t count) {
         return 0;
     }
     if (count == 0) return 0;
+    DropReadBuffer();
     SwitchTo(true);
     size_t n = std::fwrite(buffer, 1, count, file_);
     if (n != count) good_ = false;
@@ -62,11 +112,17 @@ size_t TFileStream::Write(const void* buffer, size_t count) {
 
 int64_t TFileStream::Pos() const {
     if (!file_) return 0;
+    if (bufferLen_ > 0) return bufferStart_ + static_cast<int64_t>(bufferPos_);
     return static_cast<int64_t>(ftello(file_));
 }
 
 bool TFileStream::Seek(int64_t position) {
     if (!file_ || position < 0) return false;
+    if (bufferLen_ > 0 && position >= bufferStart_ && position <= bufferStart_ + static_cast<int64_t>(bufferLen_)) {
+        bufferPos_ = static_cast<size_t>(position - bufferStart_);
+        return true;
+    }
+    bufferPos_ = bufferLen_ = 0;
     lastOp_ = 0;
     return fseeko(file_, static_cast<off_t>(position), SEEK_SET) == 0;
 }
@@ -81,6 +137,7 @@ int64_t TFileStream::Size() const {
 
 bool TFileStream::Eof() const {
     if (!file_) return true;
+    if (bufferPos_ < bufferLen_) return false;   // unread bytes are at hand
     return Pos() >= Size();
 }
 

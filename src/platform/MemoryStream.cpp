@@ -18,6 +18,12 @@ size_t TMemoryStream::Write(const void*, size_t) {
     return 0;
 }
 
+void TMemoryStream::ReadLineBytes(std::string& line) {
+    if (pos_ >= size_) return;
+    bool ended = false;
+    pos_ += ScanLineBytes(data_ + pos_, size_ - pos_, line, ended);
+}
+
 bool TMemoryStream::Seek(int64_t position) {
     if (position < 0 || static_cast<uint64_t>(position) > size_) return false;
     pos_ = static_cast<size_t>(position);

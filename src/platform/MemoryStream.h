@@ -15,6 +15,7 @@ public:
     int64_t Size() const override { return static_cast<int64_t>(size_); }
     bool Eof() const override { return pos_ >= size_; }
     bool Good() const override { return good_; }
+    void ReadLineBytes(std::string& line) override;
 
 private:
     const unsigned char* data_;

@@ -56,13 +56,24 @@ void JpegErrorExit(j_common_ptr info) {
 
 void JpegQuiet(j_common_ptr, int) {}
 
+// Errors jump back to the caller's setjmp with the message; warnings are dropped.
+jpeg_error_mgr* JpegErrors(JpegError& err) {
+    jpeg_error_mgr* mgr = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = JpegErrorExit;
+    err.mgr.emit_message = JpegQuiet;
+    return mgr;
+}
+
+// One RGB scan line from the codec's image pool, freed with the codec object.
+JSAMPROW JpegRow(j_common_ptr info, int width) {
+    return static_cast<JSAMPROW>((*info->mem->alloc_sarray)(info, JPOOL_IMAGE, JDIMENSION(width * 3), 1)[0]);
+}
+
 // No C++ objects with destructors may live between setjmp and longjmp here.
 bool DecodeJPEGInto(const std::string& bytes, TPixmap* (*make)(int, int, void*), void* ctx, char* message) {
     jpeg_decompress_struct info;
     JpegError err;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = JpegErrorExit;
-    err.mgr.emit_message = JpegQuiet;
+    info.err = JpegErrors(err);
     if (setjmp(err.jump)) {
         std::memcpy(message, err.message, sizeof err.message);
         jpeg_destroy_decompress(&info);
@@ -75,8 +86,7 @@ bool DecodeJPEGInto(const std::string& bytes, TPixmap* (*make)(int, int, void*),
     jpeg_start_decompress(&info);
     TPixmap* pixmap = make(int(info.output_width), int(info.output_height), ctx);
     const int width = int(info.output_width);
-    JSAMPROW row = static_cast<JSAMPROW>(
-        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(width * 3), 1)[0]);
+    JSAMPROW row = JpegRow(reinterpret_cast<j_common_ptr>(&info), width);
     while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
         jpeg_read_scanlines(&info, &row, 1);
@@ -108,6 +118,13 @@ PixmapPtr DecodeJPEG(const std::string& bytes, const std::string& path) {
     return result;
 }
 
+// The whole file, or false with the error logged.
+bool LoadImageBytes(const std::string& path, std::string& bytes) {
+    if (LoadBytes(path, bytes)) return true;
+    gfx::LogError("image file not found: " + path);
+    return false;
+}
+
 bool WriteAll(const std::string& path, const void* data, size_t size) {
     StreamPtr out = WriteStream(path);
     if (!out) {
@@ -122,9 +139,7 @@ bool WriteAll(const std::string& path, const void* data, size_t size) {
 bool EncodeJPEG(const TPixmap& pixmap, int quality, unsigned char** buffer, unsigned long* size, char* message) {
     jpeg_compress_struct info;
     JpegError err;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = JpegErrorExit;
-    err.mgr.emit_message = JpegQuiet;
+    info.err = JpegErrors(err);
     if (setjmp(err.jump)) {
         std::memcpy(message, err.message, sizeof err.message);
         jpeg_destroy_compress(&info);
@@ -139,8 +154,7 @@ bool EncodeJPEG(const TPixmap& pixmap, int quality, unsigned char** buffer, unsi
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    JSAMPROW row = static_cast<JSAMPROW>(
-        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(pixmap.width() * 3), 1)[0]);
+    JSAMPROW row = JpegRow(reinterpret_cast<j_common_ptr>(&info), pixmap.width());
     while (info.next_scanline < info.image_height) {
         const uint8_t* src = pixmap.data() + size_t(info.next_scanline) * size_t(pixmap.width()) * 4;
         for (int x = 0; x < pixmap.width(); ++x) {
@@ -159,10 +173,7 @@ bool EncodeJPEG(const TPixmap& pixmap, int quality, unsigned char** buffer, unsi
 
 PixmapPtr LoadPixmap(const std::string& path) {
     std::string bytes;
-    if (!LoadBytes(path, bytes)) {
-        gfx::LogError("image file not found: " + path);
-        return nullptr;
-    }
+    if (!LoadImageBytes(path, bytes)) return nullptr;
     if (IsPNG(bytes)) return DecodePNG(bytes, path);
     if (IsJPEG(bytes)) return DecodeJPEG(bytes, path);
     gfx::LogError("not a PNG or JPEG image: " + path);
@@ -171,10 +182,7 @@ PixmapPtr LoadPixmap(const std::string& path) {
 
 PixmapPtr LoadPixmapPNG(const std::string& path) {
     std::string bytes;
-    if (!LoadBytes(path, bytes)) {
-        gfx::LogError("image file not found: " + path);
-        return nullptr;
-    }
+    if (!LoadImageBytes(path, bytes)) return nullptr;
     if (!IsPNG(bytes)) {
         gfx::LogError("not a PNG image: " + path);
         return nullptr;

@@ -30,37 +30,32 @@ OpenerRegistry& Openers() {
     return registry;
 }
 
-// Reads up to the line end; the terminator (LF or NUL) is consumed, CRs are dropped.
-std::string ReadRawLine(TStream& s) {
-    std::string line;
+}  // namespace
+
+void TStream::ReadLineBytes(std::string& line) {
     unsigned char c = 0;
-    while (s.Read(&c, 1) == 1) {
+    while (Read(&c, 1) == 1) {
         if (c == '\n' || c == 0) break;
         if (c == '\r') continue;
         line.push_back(static_cast<char>(c));
     }
-    return line;
 }
 
-void PutUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+size_t ScanLineBytes(const unsigned char* data, size_t size, std::string& line, bool& ended) {
+    size_t end = size;
+    if (const void* lf = std::memchr(data, '\n', size)) end = static_cast<size_t>(static_cast<const unsigned char*>(lf) - data);
+    if (const void* nul = std::memchr(data, 0, end)) end = static_cast<size_t>(static_cast<const unsigned char*>(nul) - data);
+    ended = end < size;
+    const unsigned char* p = data;
+    const unsigned char* const stop = data + end;
+    while (p < stop) {
+        const auto* cr = static_cast<const unsigned char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        const unsigned char* q = cr ? cr : stop;
+        line.append(reinterpret_cast<const char*>(p), static_cast<size_t>(q - p));
+        p = cr ? q + 1 : stop;
     }
+    return ended ? end + 1 : size;
 }
-
-}  // namespace
 
 void RegisterStreamProtocol(const std::string& protocol, StreamOpener opener) {
     OpenerRegistry& r = Openers();
@@ -150,60 +145,111 @@ void WriteFloat(TStream& s, float value) {
 }
 
 std::string ReadLine(TStream& s) {
-    return Latin1ToUtf8(ReadRawLine(s));
+    std::string raw;
+    s.ReadLineBytes(raw);
+    std::string line;
+    AppendLatin1AsUtf8(line, raw.data(), raw.size());
+    return line;
 }
 
 std::string ReadLineUTF8(TStream& s) {
-    return ReadRawLine(s);
+    std::string line;
+    s.ReadLineBytes(line);
+    return line;
 }
 
 void WriteLine(TStream& s, const std::string& text) {
-    std::string bytes = Utf8ToLatin1(text);
+    std::string bytes;
+    bytes.reserve(text.size() + 2);
+    AppendUtf8AsLatin1(bytes, text.data(), text.size());
     bytes += "\r\n";
     s.Write(bytes.data(), bytes.size());
 }
 
 void WriteLineUTF8(TStream& s, const std::string& text) {
-    std::string bytes = text + "\r\n";
+    std::string bytes;
+    bytes.reserve(text.size() + 2);
+    bytes += text;
+    bytes += "\r\n";
     s.Write(bytes.data(), bytes.size());
 }
 
 std::string Latin1ToUtf8(const std::string& bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    for (unsigned char c : bytes) PutUtf8(out, c);
+    AppendLatin1AsUtf8(out, bytes.data(), bytes.size());
     return out;
 }
 
 std::string Utf8ToLatin1(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size();
+    AppendUtf8AsLatin1(out, text.data(), text.size());
+    return out;
+}
+
+void AppendLatin1AsUtf8(std::string& out, const char* bytes, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    size_t high = 0;
+    for (size_t i = 0; i < size; ++i) high += p[i] >> 7;
+    const size_t at = out.size();
+    out.resize(at + size + high);
+    if (high == 0) {
+        std::memcpy(out.data() + at, bytes, size);
+        return;
+    }
+    auto* o = reinterpret_cast<unsigned char*>(out.data() + at);
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            *o++ = c;
+        } else {
+            *o++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *o++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        }
+    }
+}
+
+void AppendUtf8AsLatin1(std::string& out, const char* text, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const size_t at = out.size();
+    out.resize(at + size);   // never longer than the UTF-8
+    auto* const begin = reinterpret_cast<unsigned char*>(out.data() + at);
+    unsigned char* o = begin;
+    const size_t n = size;
     size_t i = 0;
     while (i < n) {
-        unsigned char c = p[i];
-        int len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-        bool valid = len > 0 && i + len <= n;
-        unsigned cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
-        for (int k = 1; valid && k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) valid = false;
-            else cp = (cp << 6) | (p[i + k] & 0x3Fu);
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            *o++ = c;
+            ++i;
+            continue;
         }
-        if (valid && len > 1) {
+        // Latin-1's upper half: two bytes, lead C2 or C3.
+        if ((c & 0xFE) == 0xC2 && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            *o++ = static_cast<unsigned char>(((c & 0x03u) << 6) | (p[i + 1] & 0x3Fu));
+            i += 2;
+            continue;
+        }
+        const int len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = len > 0 && i + static_cast<size_t>(len) <= n;
+        unsigned cp = len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+        for (int k = 1; valid && k < len; ++k) {
+            if ((p[i + static_cast<size_t>(k)] & 0xC0) != 0x80) valid = false;
+            else cp = (cp << 6) | (p[i + static_cast<size_t>(k)] & 0x3Fu);
+        }
+        if (valid) {
             static const unsigned kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
             if (cp < kMin[len]) valid = false;   // overlong form
         }
         if (!valid) {
             // Not UTF-8: the byte is most likely Latin-1 already, keep it.
-            out.push_back(static_cast<char>(c));
+            *o++ = c;
             ++i;
             continue;
         }
-        out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+        *o++ = cp <= 0xFF ? static_cast<unsigned char>(cp) : static_cast<unsigned char>('?');
         i += static_cast<size_t>(len);
     }
-    return out;
+    out.resize(at + static_cast<size_t>(o - begin));
 }
 
 bool LoadBytes(const std::string& path, std::string& out) {

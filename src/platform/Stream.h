@@ -19,6 +19,9 @@ public:
     virtual bool Eof() const = 0;
     virtual bool Flush() { return true; }
     virtual bool Good() const { return true; }   // false after a failed write
+    // Appends the bytes up to the next LF or NUL to line, leaving out CRs, and consumes the terminator (the
+    // line readers below). Streams with their bytes at hand scan them in bulk instead of byte by byte.
+    virtual void ReadLineBytes(std::string& line);
 };
 
 using StreamPtr = std::shared_ptr<TStream>;
@@ -51,6 +54,13 @@ void WriteLineUTF8(TStream& s, const std::string& text);
 
 std::string Latin1ToUtf8(const std::string& bytes);
 std::string Utf8ToLatin1(const std::string& text);
+// The same conversions appending to out.
+void AppendLatin1AsUtf8(std::string& out, const char* bytes, size_t size);
+void AppendUtf8AsLatin1(std::string& out, const char* text, size_t size);
+
+// The bulk scan behind ReadLineBytes: appends the bytes of data before the first LF or NUL to line (CRs left
+// out). Returns how many bytes it used, the terminator included; ended tells whether it met one.
+size_t ScanLineBytes(const unsigned char* data, size_t size, std::string& line, bool& ended);
 
 // Whole-file helpers.
 bool LoadBytes(const std::string& path, std::string& out);

@@ -2,18 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/EmbeddedTables.h"
 #include "platform/Incbin.h"
-
-// The generated table of the game's carried files (cmake/EmbedResources.cmake).
-namespace cv_gamefiles {
-struct Entry {
-    const char* name;
-    const unsigned char* begin;
-    const unsigned char* end;
-};
-const Entry* entries();
-std::size_t count();
-}  // namespace cv_gamefiles
 
 void RegisterEmbeddedFiles() {
     const cv_gamefiles::Entry* table = cv_gamefiles::entries();

@@ -20,13 +20,27 @@ const TCipher& Cipher() {
 
 }  // namespace
 
+// Scrambled lines go from text to disk bytes (and back) in one conversion: the same bytes as
+// WriteLine(Encrypt(text)) and Decrypt(ReadLine()), without the UTF-8 round trip in between.
 int MyWriteLine(plat::TStream& stream, const std::string& text) {
-    plat::WriteLine(stream, PlainLines() ? text : Cipher().Encrypt(text));
+    if (PlainLines()) {
+        plat::WriteLine(stream, text);
+        return 0;
+    }
+    std::string bytes;
+    bytes.reserve(text.size() + 2);
+    plat::AppendUtf8AsLatin1(bytes, text.data(), text.size());
+    Cipher().EncryptBytes(bytes);
+    bytes += "\r\n";
+    stream.Write(bytes.data(), bytes.size());
     return 0;
 }
 
 std::string MyReadLine(plat::TStream& stream) {
-    std::string line = plat::ReadLine(stream);
-    if (PlainLines()) return line;
-    return Cipher().Decrypt(line);
+    std::string bytes;
+    stream.ReadLineBytes(bytes);
+    if (!PlainLines()) Cipher().DecryptBytes(bytes);
+    std::string line;
+    plat::AppendLatin1AsUtf8(line, bytes.data(), bytes.size());
+    return line;
 }

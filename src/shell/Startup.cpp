@@ -36,6 +36,7 @@
 #include "shell/SharedGadgets.h"
 #include "shell/TCipher.h"
 #include "shell/Tuning.h"
+#include "shell/TypeStatics.h"
 
 namespace {
 int gStarted = 0;
@@ -77,6 +78,7 @@ void OpenStartupWindow() {
 void RunStartup() {
     RegisterEmbeddedFiles();
     StartModules();
+    CreateTypeStatics();
 
     if (!SetUpRootsAndSettings()) {
         FatalAlert(std::string("Error SETTINGS1: Unable to create a settings file. Please go to ") + CSUPPORTFORUM +

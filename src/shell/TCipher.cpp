@@ -31,12 +31,22 @@ std::vector<int32_t> TCipher::KnuthShuffle(int n) {
 
 namespace {
 
-// Works on the Latin-1 form of the text: the same codes the line writer puts on disk.
+void MapBytes(std::string& bytes, const std::vector<int32_t>& table) {
+    if (table.size() != 256) return;
+    for (char& c : bytes) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+}
+
+// Works on the Latin-1 form of the text: the same codes the line writer puts on disk. Save lines pass here
+// one by one, so the conversions reuse one buffer and write straight into the result.
 std::string MapCodes(const std::string& text, const std::vector<int32_t>& table) {
     if (table.size() != 256) return text;
-    std::string bytes = plat::Utf8ToLatin1(text);
-    for (char& c : bytes) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
-    return plat::Latin1ToUtf8(bytes);
+    thread_local std::string bytes;
+    bytes.clear();
+    plat::AppendUtf8AsLatin1(bytes, text.data(), text.size());
+    MapBytes(bytes, table);
+    std::string out;
+    plat::AppendLatin1AsUtf8(out, bytes.data(), bytes.size());
+    return out;
 }
 
 }  // namespace
@@ -47,4 +57,12 @@ std::string TCipher::Encrypt(const std::string& text) const {
 
 std::string TCipher::Decrypt(const std::string& text) const {
     return MapCodes(text, dec);
+}
+
+void TCipher::EncryptBytes(std::string& bytes) const {
+    MapBytes(bytes, enc);
+}
+
+void TCipher::DecryptBytes(std::string& bytes) const {
+    MapBytes(bytes, dec);
 }

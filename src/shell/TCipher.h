@@ -18,6 +18,9 @@ public:
     // Map every character (code 0..255; UTF-8 inside) through the table; higher codes become '?' first.
     std::string Encrypt(const std::string& text) const;
     std::string Decrypt(const std::string& text) const;
+    // The same substitution on Latin-1 bytes in place: the form a save line has on disk.
+    void EncryptBytes(std::string& bytes) const;
+    void DecryptBytes(std::string& bytes) const;
 };
 
 // The seed of the program's save files; never change it, or existing saves no longer read. It is chosen

@@ -62,7 +62,7 @@ start() {
 wait_window() {
     local id=""
     for _ in $(seq 1 300); do
-        id="$(xdotool search --sync --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
+        id="$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$PID" 2>/dev/null || return 1
         sleep 0.1

@@ -57,11 +57,7 @@ TEST_F(ButtonFlowTest, FarEdgesCountAndDragOntoButtonPresses) {
 
 TEST_F(ButtonFlowTest, LinkedButtonSelectsThenSwitchesScreen) {
     button->SetNameLink("SCREEN_B");
-    Move(20, 20);
-    Press();
-    Frame();
-    Release();
-    Frame();
+    Click(20, 20);
     const auto ev = Drain();
     std::vector<int> ids;
     for (const Ev& e : ev) {
@@ -111,17 +107,9 @@ TEST_F(ButtonFlowTest, PopUpMakesTheScreenModal) {
     qor_TPanel* box = qor_CreatePanel("pan_messageboxback", 300, 200, 80, 80, nullptr);
     qor_CreateButton("btn_box", "B", 5, 5, 30, 20, box);
     qor_OpenPopUp("pan_messageboxback");
-    Move(20, 20);
-    Press();
-    Frame();
-    Release();
-    Frame();
+    Click(20, 20);
     EXPECT_TRUE(Only(Drain(), EVENT_GADGETSELECT).empty());
-    Move(310, 210);
-    Press();
-    Frame();
-    Release();
-    Frame();
+    Click(310, 210);
     const auto sel = Only(Drain(), EVENT_GADGETSELECT);
     ASSERT_EQ(sel.size(), 1u);
     EXPECT_EQ(sel[0].source, "btn_box");
@@ -130,11 +118,7 @@ TEST_F(ButtonFlowTest, PopUpMakesTheScreenModal) {
 TEST_F(ButtonFlowTest, CoveredPanelGetsNoClick) {
     qor_TPanel* cover = qor_CreatePanel("pan_cover", 0, 0, 100, 100, nullptr);
     screen->AddPanel(cover);
-    Move(20, 20);
-    Press();
-    Frame();
-    Release();
-    Frame();
+    Click(20, 20);
     EXPECT_TRUE(Only(Drain(), EVENT_GADGETSELECT).empty());
 }
 
@@ -175,11 +159,7 @@ TEST_F(ButtonFlowTest, CanvasReportsPointerRelativeWhileDragged) {
 TEST_F(ButtonFlowTest, CheckBoxTogglesOnEachClick) {
     qor_TCheckBox* cb = qor_CreateCheckBox("chk", "Option", 100, 100, 0, panel);
     for (int expected : {1, 0}) {
-        Move(105, 105);
-        Press();
-        Frame();
-        Release();
-        Frame();
+        Click(105, 105);
         const auto act = Only(Drain(), EVENT_GADGETACTION);
         ASSERT_EQ(act.size(), 1u);
         EXPECT_EQ(act[0].data, expected);

@@ -14,18 +14,7 @@
 
 using namespace guitest;
 
-class ContainerTest : public GuiTest {
-protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        screen = qor_CreateScreen("screen_a", "");
-        panel = qor_CreatePanel("pan_a", 0, 0, 800, 600, nullptr);
-        screen->AddPanel(panel);
-        qor_SetScreen(screen, 0);
-    }
-    qor_TScreen* screen = nullptr;
-    qor_TPanel* panel = nullptr;
-};
+class ContainerTest : public ScreenTest {};
 
 TEST_F(ContainerTest, ScrollBoxShiftsChildrenByItsBar) {
     qor_TScrollBox* box = qor_CreateScrollBox("box", 10, 20, 200, 100, qor_TScrollBox::V_SCROLL, 0, 300, panel);
@@ -42,11 +31,7 @@ TEST_F(ContainerTest, ScrollBoxShiftsChildrenByItsBar) {
     EXPECT_EQ(box->gOY, -50);
     Drain();
     // The button now sits at 20 + 60 - 50 = 30 on screen.
-    Move(20, 35);
-    Press();
-    Frame();
-    Release();
-    Frame();
+    Click(20, 35);
     const auto sel = Only(Drain(), EVENT_GADGETSELECT);
     ASSERT_EQ(sel.size(), 1u);
     EXPECT_EQ(sel[0].source, "btn_in");

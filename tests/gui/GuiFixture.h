@@ -9,6 +9,8 @@
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TGadget.h"
+#include "gui/qor_TPanel.h"
+#include "gui/qor_TScreen.h"
 #include "platform/ImageFont.h"
 #include "platform/Input.h"
 
@@ -47,6 +49,14 @@ inline void Move(int x, int y) { plat::InjectMouseMove(x, y); }
 inline void Press() { plat::InjectMouseButton(1, true); }
 inline void Release() { plat::InjectMouseButton(1, false); }
 inline void Frame() { qor_Refresh(); }
+// A press and its release at (x, y), one frame each.
+inline void Click(int x, int y) {
+    Move(x, y);
+    Press();
+    Frame();
+    Release();
+    Frame();
+}
 
 class GuiTest : public ::testing::Test {
 protected:
@@ -63,6 +73,20 @@ protected:
         Release();
         qor_GUI::Reset();
     }
+};
+
+// The current screen "screen_a" with one panel "pan_a" over the whole 800 x 600 GUI.
+class ScreenTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        screen = qor_CreateScreen("screen_a", "");
+        panel = qor_CreatePanel("pan_a", 0, 0, 800, 600, nullptr);
+        screen->AddPanel(panel);
+        qor_SetScreen(screen, 0);
+    }
+    qor_TScreen* screen = nullptr;
+    qor_TPanel* panel = nullptr;
 };
 
 }  // namespace guitest

@@ -10,22 +10,8 @@
 
 using namespace guitest;
 
-class InputGadgetFlowTest : public GuiTest {
+class InputGadgetFlowTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        screen = qor_CreateScreen("screen_a", "");
-        panel = qor_CreatePanel("pan_a", 0, 0, 800, 600, nullptr);
-        screen->AddPanel(panel);
-        qor_SetScreen(screen, 0);
-    }
-    void Click(int x, int y) {
-        Move(x, y);
-        Press();
-        Frame();
-        Release();
-        Frame();
-    }
     void Key(int key) {
         plat::InjectKey(key, true);
         plat::InjectKey(key, false);
@@ -33,8 +19,6 @@ protected:
     void Type(const std::string& s) {
         for (char c : s) plat::InjectChar(static_cast<unsigned char>(c));
     }
-    qor_TScreen* screen = nullptr;
-    qor_TPanel* panel = nullptr;
 };
 
 TEST_F(InputGadgetFlowTest, TextFieldEditsAndHandsTheTextOnWithReturn) {

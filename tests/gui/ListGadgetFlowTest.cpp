@@ -19,25 +19,14 @@
 
 using namespace guitest;
 
-class ListGadgetFlowTest : public GuiTest {
+class ListGadgetFlowTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        GuiTest::SetUp();
-        screen = qor_CreateScreen("screen_a", "");
-        panel = qor_CreatePanel("pan_a", 0, 0, 800, 600, nullptr);
-        screen->AddPanel(panel);
-        qor_SetScreen(screen, 0);
-    }
+    // A frame with the pointer resting at (x, y) first, then the click.
     void Click(int x, int y) {
         Move(x, y);
         Frame();
-        Press();
-        Frame();
-        Release();
-        Frame();
+        guitest::Click(x, y);
     }
-    qor_TScreen* screen = nullptr;
-    qor_TPanel* panel = nullptr;
 };
 
 TEST_F(ListGadgetFlowTest, TableLayoutAndScrollBar) {

@@ -36,6 +36,27 @@ TEST(PlatformText, Latin1AndUtf8Conversions) {
     EXPECT_EQ(plat::Utf8ToLatin1("\xC0\xAF"), "\xC0\xAF") << "overlong forms are not decoded";
 }
 
+TEST(PlatformText, BrokenAndBorderlineUtf8) {
+    const struct {
+        std::string utf8;
+        std::string latin1;
+    } cases[] = {
+        {"\xC2", "\xC2"},                       // a lead byte at the end
+        {"\xC3" "A", "\xC3" "A"},               // a lead byte without its follower
+        {"\xC2\x80\xC3\xBF", "\x80\xFF"},       // both ends of the upper half
+        {"\xC4\x80", "?"},                      // the first code Latin-1 cannot hold
+        {"\xC1\x81", "\xC1\x81"},                 // overlong two-byte form
+        {"\xE0\x80\x80", "\xE0\x80\x80"},         // overlong three-byte form
+        {"\x80\xBF", "\x80\xBF"},                 // followers without a lead
+        {"a\xE2\x82", "a\xE2\x82"},               // a cut-off three-byte character
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::Utf8ToLatin1(c.utf8), c.latin1) << c.utf8;
+    std::string appended = "x";
+    plat::AppendUtf8AsLatin1(appended, "\xC3\xA9", 2);
+    plat::AppendLatin1AsUtf8(appended, "\xE9", 1);
+    EXPECT_EQ(appended, "x\xE9\xC3\xA9") << "the append forms keep what is there";
+}
+
 TEST(PlatformText, LinesRoundTripThroughLatin1Files) {
     std::string dir = cvtest::MakeTempDir("lines");
     std::string path = dir + "/names.txt";
@@ -118,6 +139,100 @@ TEST(PlatformStreams, ReadWriteStreamsUpdateInPlace) {
     std::string bytes;
     ASSERT_TRUE(plat::LoadBytes(path, bytes));
     EXPECT_EQ(bytes, "abXYef");
+}
+
+// Bytes of every kind a line reader meets, long enough to span several read blocks of a file.
+std::string MixedLineBytes() {
+    std::string bytes;
+    unsigned seed = 7;
+    const std::string ends[] = {"\r\n", "\n", std::string(1, '\0'), "\r\r\n"};
+    for (int line = 0; bytes.size() < 200000; ++line) {
+        seed = seed * 1103515245u + 12345u;
+        const size_t length = (seed >> 16) % 300;
+        for (size_t i = 0; i < length; ++i) bytes += static_cast<char>(i % 7 == 3 ? 0xE9 : 'a' + (line + i) % 26);
+        if (line % 5 == 0) bytes += "\r";   // a stray CR inside a line
+        bytes += ends[line % 4];
+    }
+    return bytes + "no line end";
+}
+
+TEST(PlatformStreams, BufferedFileReadsMatchTheBytesExactly) {
+    const std::string bytes = MixedLineBytes();
+    const std::string path = cvtest::MakeTempDir("buffered") + "/lines.txt";
+    ASSERT_TRUE(plat::WriteFileAtomic(path, bytes));
+    plat::StreamPtr file = plat::ReadStream(path);
+    plat::StreamPtr memory = plat::MemoryStream(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    ASSERT_TRUE(file);
+    // Line by line, the file gives the lines and positions that the bytes held in memory give.
+    int lines = 0;
+    while (!memory->Eof()) {
+        ASSERT_FALSE(file->Eof()) << "line " << lines;
+        ASSERT_EQ(plat::ReadLine(*file), plat::ReadLine(*memory)) << "line " << lines;
+        ASSERT_EQ(file->Pos(), memory->Pos()) << "line " << lines;
+        ++lines;
+    }
+    EXPECT_GT(lines, 1000);
+    EXPECT_TRUE(file->Eof());
+    EXPECT_EQ(file->Pos(), static_cast<int64_t>(bytes.size()));
+    EXPECT_EQ(plat::ReadLine(*file), "");
+
+    // Seeks back and forth, inside and outside what was read last, then reads of every size.
+    const int64_t positions[] = {10, 70000, 69990, 65535, 65536, 0, 199999, 131072, 5};
+    for (int64_t at : positions) {
+        ASSERT_TRUE(file->Seek(at)) << at;
+        EXPECT_EQ(file->Pos(), at);
+        EXPECT_EQ(plat::ReadString(*file, 3), bytes.substr(size_t(at), 3)) << at;
+        EXPECT_EQ(plat::ReadByte(*file), static_cast<unsigned char>(bytes[size_t(at) + 3])) << at;
+        EXPECT_EQ(file->Pos(), at + 4);
+    }
+    ASSERT_TRUE(file->Seek(100));
+    EXPECT_EQ(plat::ReadString(*file, 150000), bytes.substr(100, 150000)) << "a read larger than a block";
+    EXPECT_EQ(file->Pos(), 150100);
+    ASSERT_TRUE(file->Seek(static_cast<int64_t>(bytes.size()) - 3));
+    EXPECT_FALSE(file->Eof());
+    EXPECT_EQ(plat::ReadLine(*file), "end");
+    EXPECT_TRUE(file->Eof());
+}
+
+TEST(PlatformStreams, WritesAfterReadsLandWhereTheReaderIs) {
+    const std::string path = cvtest::MakeTempDir("readwrite") + "/lines.txt";
+    ASSERT_TRUE(plat::WriteFileAtomic(path, "line1\nline2\nline3\n"));
+    {
+        plat::StreamPtr s = plat::OpenStream(path, true, true);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(plat::ReadLine(*s), "line1");
+        EXPECT_EQ(s->Pos(), 6);
+        EXPECT_EQ(s->Write("LINE2", 5), 5u);
+        EXPECT_EQ(s->Pos(), 11);
+        EXPECT_EQ(plat::ReadLine(*s), "");
+        EXPECT_EQ(plat::ReadLine(*s), "line3");
+        EXPECT_TRUE(s->Eof());
+        plat::WriteLine(*s, "line4");
+        EXPECT_TRUE(s->Eof());
+        ASSERT_TRUE(s->Seek(6));
+        EXPECT_EQ(plat::ReadLine(*s), "LINE2") << "reads after writes see what was written";
+    }
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes(path, bytes));
+    EXPECT_EQ(bytes, "line1\nLINE2\nline3\nline4\r\n");
+}
+
+TEST(PlatformStreams, ReaderAtTheEndSeesLinesAddedLater) {
+    const std::string path = cvtest::MakeTempDir("growing") + "/log.txt";
+    plat::StreamPtr writer = plat::WriteStream(path);
+    ASSERT_TRUE(writer);
+    plat::WriteLine(*writer, "first");
+    ASSERT_TRUE(writer->Flush());
+    plat::StreamPtr reader = plat::ReadStream(path);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(plat::ReadLine(*reader), "first");
+    EXPECT_TRUE(reader->Eof());
+    EXPECT_EQ(plat::ReadLine(*reader), "");
+    plat::WriteLine(*writer, "second");
+    ASSERT_TRUE(writer->Flush());
+    EXPECT_FALSE(reader->Eof());
+    EXPECT_EQ(plat::ReadLine(*reader), "second");
+    EXPECT_TRUE(reader->Eof());
 }
 
 TEST(PlatformStreams, FilesThatCannotBeOpened) {

@@ -8,6 +8,8 @@
 #include "screens/TScreen_Home.h"
 #include "screens/TScreen_Match.h"
 #include "screens/TScreen_MatchStats.h"
+#include "screens/TScreen_Sponsors.h"
+#include "screens/TScreen_Training.h"
 
 namespace {
 
@@ -32,6 +34,12 @@ TEST(ScreenArraysTest, CreatedFullLengthWithEveryElementEmpty) {
                 AllNull(TScreen_MatchStats::lbl_Set) && AllNull(TScreen_MatchStats::lbl_SetP1) &&
                 AllNull(TScreen_MatchStats::lbl_SetP2));
     EXPECT_TRUE(THelpPage::l_page.empty());
+    EXPECT_TRUE(AllNull(TScreen_Training::btn_GymBuy) && AllNull(TScreen_Training::btn_TrainingGames) &&
+                AllNull(TScreen_Training::prg_Ability));
+    for (int v : TScreen_Training::gymEnergyCost) EXPECT_EQ(v, 0);
+    EXPECT_EQ(TScreen_Sponsors::btn_Sponsor.size(), 36u);
+    EXPECT_TRUE(AllNull(TScreen_Sponsors::btn_Sponsor) && AllNull(TScreen_Sponsors::lbl_SponsorLvl));
+    for (const std::string& name : TScreen_Sponsors::sponsor_Name) EXPECT_TRUE(name.empty());
 }
 
 }  // namespace

@@ -75,3 +75,25 @@ TEST_F(SaveLineTest, ControlKeyWritesPlainTextOnlyAtDebugLevel2) {
     ASSERT_TRUE(in);
     EXPECT_EQ(MyReadLine(*in), "plain!");
 }
+
+TEST_F(SaveLineTest, LinesOnDiskAreTheScrambledLatin1OfTheText) {
+    // Whatever a line holds (Latin-1 letters, characters Latin-1 lacks, bytes that are not UTF-8), the
+    // file holds WriteLine(Encrypt(text)) and reading gives Decrypt(ReadLine()).
+    const std::vector<std::string> lines = {
+        "Kal Vorin,130,42,87.0000000", "", "M\xC3\xBCller \xC3\xA9t\xC3\xA9", "a\xE2\x82\xAC" "b\xF0\x9F\x98\x80",
+        "caf\xE9 \xC0\xAF \xC2", std::string(300, 'x') + "\xC3\xBF"};
+    Write(lines);
+    const std::string bytes = Bytes();
+    std::string expected;
+    for (const auto& l : lines) {
+        const std::string e = gSaveCipher->Encrypt(l);
+        expected += plat::Utf8ToLatin1(e) + "\r\n";
+        std::string latin1 = plat::Utf8ToLatin1(l);
+        gSaveCipher->EncryptBytes(latin1);
+        EXPECT_EQ(plat::Latin1ToUtf8(latin1), e) << "the byte form scrambles alike";
+    }
+    EXPECT_EQ(bytes, expected);
+    auto in = plat::ReadStream(path_);
+    ASSERT_TRUE(in);
+    for (const auto& l : lines) EXPECT_EQ(MyReadLine(*in), gSaveCipher->Decrypt(gSaveCipher->Encrypt(l)));
+}

@@ -1,0 +1,3 @@
+#include "match/TBall.h"
+
+std::array<plat::SoundPtr, 2> TBall::snd_Bounce;

@@ -1,0 +1,20 @@
+#include "minigames/casino/TTimer.h"
+
+#include "platform/System.h"
+
+TTimerPtr TTimer::Create(int interval) {
+    auto timer = std::make_shared<TTimer>();
+    timer->Start = plat::MilliSecs();
+    timer->Ticks = 0;
+    timer->Wait = interval;
+    return timer;
+}
+
+int TTimer::Tick() { return TickAt(plat::MilliSecs()); }
+
+int TTimer::TickAt(int64_t now) {
+    if (now - Start <= Wait) return 0;
+    ++Ticks;
+    Start = now;
+    return 1;
+}

@@ -1,0 +1,3 @@
+#include "minigames/darts/TDart.h"
+
+std::list<TDartPtr> TDart::list;
