@@ -6,7 +6,6 @@
 #include "gui/qor_State.h"
 #include "gui/qor_TScrollBar.h"
 #include "platform/Draw2D.h"
-#include "platform/Input.h"
 
 qor_TScrollBox* qor_TScrollBox::Create(const std::string& name, int x, int y, int w, int h, int type, int contentW,
                                        int contentH, qor_TGadget* parent) {

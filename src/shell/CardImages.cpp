@@ -1,6 +1,7 @@
 #include "shell/CardImages.h"
 
 #include "services/AppLog.h"
+#include "shell/CasinoGadgets.h"
 #include "shell/ResourceLoaders.h"
 
 plat::ImagePtr Back;
@@ -23,6 +24,28 @@ void LoadCardImages() {
     }
 }
 
+TButtonPtr Bust;
+TButtonPtr Blackjack;
+TButtonPtr Win;
+TButtonPtr Lose;
+TButtonPtr Tie;
+
+namespace {
+TButtonPtr MakeBanner(const std::string& name, const std::string& file, float y) {
+    auto banner = TButton::Create(name, LoadMyImage("Media/Images/Casino/BlackJack/" + file, -1));
+    // Invisible and at rest: the goal equals the start, alpha 0.
+    banner->Pos = {MidScreenX, y, 0, 1, 1, 0};
+    banner->Goal = banner->Pos;
+    return banner;
+}
+}  // namespace
+
 void CreateBanners() {
+    // Bust and Blackjack get the row of the hand they mark when they are shown.
+    Bust = MakeBanner("Bust", "bust.png", 0);
+    Blackjack = MakeBanner("Blackjack", "blackjack.png", 0);
+    Win = MakeBanner("Win", "win.png", MidScreenY);
+    Lose = MakeBanner("Lose", "lose.png", MidScreenY);
+    Tie = MakeBanner("Tie", "tie.png", MidScreenY);
     AppLog("Include Roulette");
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "minigames/casino/TButton.h"
 #include "platform/Image.h"
 
 extern plat::ImagePtr Back;
@@ -15,5 +16,10 @@ extern const std::array<std::string, 4> Suits;
 // "Media/Images/Casino/BlackJack/<value>_<suit>.png" of a card index.
 std::string CardImagePath(int cardIndex);
 void LoadCardImages();
-// The blackjack result banners; until the casino's banner type exists this only writes its log line.
+// The five blackjack result banners, made once by start-up.
+extern TButtonPtr Bust;
+extern TButtonPtr Blackjack;
+extern TButtonPtr Win;
+extern TButtonPtr Lose;
+extern TButtonPtr Tie;
 void CreateBanners();

@@ -1,6 +1,8 @@
 // One line of a checkout file makes one entry, cut at its first three commas.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "minigames/darts/TDart_Outs.h"
 
 namespace {
@@ -13,6 +15,8 @@ struct LineCase {
     const char* t2;
     const char* t3;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class TDart_OutsLineTest : public ::testing::TestWithParam<LineCase> {};
 

@@ -279,13 +279,8 @@ void motifCasino(Canvas& c) {
         for (int k = 0; k < 6; ++k) {
             double x = side ? 800 - 90 + k * 15 : k * 15;
             cairo_rectangle(cr, x, 0, 15, 600);
-            cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + 15, 0);
-            cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.04, 0.08);
-            cairo_pattern_add_color_stop_rgb(p, 0.5, 0.62, 0.10, 0.16);
-            cairo_pattern_add_color_stop_rgb(p, 1, 0.30, 0.04, 0.08);
-            cairo_set_source(cr, p);
-            cairo_fill(cr);
-            cairo_pattern_destroy(p);
+            fillLinear(cr, x, 0, x + 15, 0,
+                       {{0, 0.30, 0.04, 0.08, 1}, {0.5, 0.62, 0.10, 0.16, 1}, {1, 0.30, 0.04, 0.08, 1}});
         }
     // Marquee bulbs along the top.
     cairo_rectangle(cr, 0, 0, 800, 34);
@@ -450,13 +445,8 @@ void miniMachine(Output& out) {
         setColour(cr, hex(0xf0c86a), 0.9);
         cairo_fill(cr);
         cairo_rectangle(cr, x0 + 5, y0 + 4, 86, 192);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y0 + 4, 0, y0 + 196);
-        cairo_pattern_add_color_stop_rgb(p, 0.0, 0.06, 0.06, 0.07);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 1.0, 1.0, 1.0);
-        cairo_pattern_add_color_stop_rgb(p, 1.0, 0.06, 0.06, 0.07);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillLinear(cr, 0, y0 + 4, 0, y0 + 196,
+                   {{0.0, 0.06, 0.06, 0.07, 1}, {0.5, 1.0, 1.0, 1.0, 1}, {1.0, 0.06, 0.06, 0.07, 1}});
     }
     out.incbin(c, "Inc/bg_minimachine.png");
 }

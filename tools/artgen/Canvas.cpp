@@ -55,6 +55,14 @@ void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double
     cairo_pattern_destroy(p);
 }
 
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const Stop& s : stops) cairo_pattern_add_color_stop_rgba(p, s.at, s.r, s.g, s.b, s.a);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double ai, double ao) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, ai);

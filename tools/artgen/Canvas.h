@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace art {
@@ -69,6 +70,12 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void fillRoundRect(cairo_t* cr, double x, double y, double w, double h, double r, Rgb c, double a = 1.0);
 // Vertical gradient from top colour to bottom colour over the rectangle, filling the current path.
 void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double a = 1.0);
+// One stop of a gradient: its place from 0 to 1, red, green, blue and alpha.
+struct Stop {
+    double at, r, g, b, a;
+};
+// Linear gradient along (x0, y0)-(x1, y1) through the stops, filling the current path.
+void fillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double ai = 1.0, double ao = 1.0);
 // A soft drop shadow under a rounded rectangle.
 void shadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread, double a);

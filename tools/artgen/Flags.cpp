@@ -238,14 +238,7 @@ void drawFlags(Output& out) {
     Canvas shine(kW, kH, true);
     cairo_t* cr = shine.cr();
     cairo_rectangle(cr, 0, 0, kW, kH);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kH);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 0.48, 1, 1, 1, 0.12);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.0);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.22);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillLinear(cr, 0, 0, 0, kH, {{0, 1, 1, 1, 0.45}, {0.48, 1, 1, 1, 0.12}, {0.5, 1, 1, 1, 0.0}, {1, 0, 0, 0, 0.22}});
     out.data(shine, "Media/Images/Nations/FlagShine.png");
 }
 

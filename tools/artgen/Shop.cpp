@@ -23,6 +23,15 @@ void cardBorder(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// Level pips: one gold star for every two levels, along the card's top.
+void levelStars(cairo_t* cr, int n) {
+    for (int i = 0; i < (n + 1) / 2; ++i) {
+        star(cr, 8 + i * 8, 8, 3.2, 1.4);
+        setColour(cr, pal::gold);
+        cairo_fill(cr);
+    }
+}
+
 void wheel(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     setColour(cr, hex(0x1a1a1e));
@@ -87,11 +96,7 @@ void vehicle(Output& out, int n) {
     double wr = 6.5 + 0.8 * t;
     wheel(cr, x0 + len * 0.2, base - 3, wr);
     wheel(cr, x0 + len * 0.8, base - 3, wr);
-    for (int i = 0; i < (n + 1) / 2; ++i) {  // level pips
-        star(cr, 8 + i * 8, 8, 3.2, 1.4);
-        setColour(cr, pal::gold);
-        cairo_fill(cr);
-    }
+    levelStars(cr, n);
     cardBorder(cr, W, H);
     out.data(c, kButtons + "Vehicle_" + std::to_string(n) + ".png");
 }
@@ -163,11 +168,7 @@ void property(Output& out, int n) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    for (int i = 0; i < (n + 1) / 2; ++i) {
-        star(cr, 8 + i * 8, 8, 3.2, 1.4);
-        setColour(cr, pal::gold);
-        cairo_fill(cr);
-    }
+    levelStars(cr, n);
     cardBorder(cr, W, H);
     out.data(c, kButtons + "Property_" + std::to_string(n) + ".png");
 }
@@ -313,11 +314,7 @@ void gym(Output& out, int n) {
     cairo_scale(cr, 0.55, 0.55);
     gymPicture(cr, n);
     cairo_restore(cr);
-    for (int i = 0; i < (n + 1) / 2; ++i) {
-        star(cr, 8 + i * 8, 8, 3.2, 1.4);
-        setColour(cr, pal::gold);
-        cairo_fill(cr);
-    }
+    levelStars(cr, n);
     cardBorder(cr, W, H);
     out.data(c, kButtons + "Gym_" + std::to_string(n) + ".png");
 }

@@ -72,20 +72,10 @@ void thumbs(Output& out) {
         }
         // Drawn as a vertical thumb 15 wide and 7 high.
         roundRect(cr, 1, 0.5, 13, 6, 2.5);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 15, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.92, 0.94, 0.97);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.70, 0.75, 0.83);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillLinear(cr, 0, 0, 15, 0, {{0, 0.92, 0.94, 0.97, 1}, {1, 0.70, 0.75, 0.83, 1}});
         // Rows 0-2 and 4-6 are the caps; row 3 is stretched as the middle, so keep it flat.
         cairo_rectangle(cr, 1, 3, 13, 1);
-        p = cairo_pattern_create_linear(0, 0, 15, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.92, 0.94, 0.97);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.70, 0.75, 0.83);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillLinear(cr, 0, 0, 15, 0, {{0, 0.92, 0.94, 0.97, 1}, {1, 0.70, 0.75, 0.83, 1}});
         cairo_move_to(cr, 1.5, 0);
         cairo_line_to(cr, 1.5, 7);
         cairo_move_to(cr, 13.5, 0);
@@ -173,38 +163,21 @@ void drawSkin(Output& out) {
         // Gloss laid over buttons with additive blending: light at the top, nothing below the middle.
         Canvas c(64, 32, true);
         cairo_rectangle(c.cr(), 0, 0, 64, 32);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 32);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.22);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.06);
-        cairo_pattern_add_color_stop_rgba(p, 0.51, 1, 1, 1, 0.0);
-        cairo_set_source(c.cr(), p);
-        cairo_fill(c.cr());
-        cairo_pattern_destroy(p);
+        fillLinear(c.cr(), 0, 0, 0, 32, {{0, 1, 1, 1, 0.22}, {0.5, 1, 1, 1, 0.06}, {0.51, 1, 1, 1, 0.0}});
         out.data(c, kSkin + "design.png");
     }
     {
         Canvas c(64, 16, true);
         cairo_rectangle(c.cr(), 0, 0, 64, 16);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 16);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
-        cairo_pattern_add_color_stop_rgba(p, 0.45, 1, 1, 1, 0.15);
-        cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 0.0);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.12);
-        cairo_set_source(c.cr(), p);
-        cairo_fill(c.cr());
-        cairo_pattern_destroy(p);
+        fillLinear(c.cr(), 0, 0, 0, 16,
+                   {{0, 1, 1, 1, 0.55}, {0.45, 1, 1, 1, 0.15}, {0.5, 1, 1, 1, 0.0}, {1, 0, 0, 0, 0.12}});
         out.data(c, kSkin + "progress_design.png");
     }
     {
         Canvas c(15, 15, true);
         cairo_rectangle(c.cr(), 0, 0, 15, 15);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 15, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.80, 0.84, 0.90);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.90, 0.92, 0.95);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.80, 0.84, 0.90);
-        cairo_set_source(c.cr(), p);
-        cairo_fill(c.cr());
-        cairo_pattern_destroy(p);
+        fillLinear(c.cr(), 0, 0, 15, 0,
+                   {{0, 0.80, 0.84, 0.90, 1}, {0.5, 0.90, 0.92, 0.95, 1}, {1, 0.80, 0.84, 0.90, 1}});
         out.data(c, kSkin + "scrollback.png");
     }
     arrowImage(out, "scrollup.png", 0);
