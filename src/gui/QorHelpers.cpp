@@ -25,3 +25,7 @@ int qor_IsInViewport(int x, int y, int w, int h) {
     const bool vert = (y < vy && y + h >= vy) || (y >= vy && y <= vy + vh);
     return horiz && vert ? 1 : 0;
 }
+
+void qor_VirtualGraphics(int w, int h) {
+    plat::SetVirtualResolution(w, h);
+}

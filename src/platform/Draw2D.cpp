@@ -26,6 +26,7 @@ struct DrawState {
     int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
     float lineWidth = 1;
     int clsR = 0, clsG = 0, clsB = 0;
+    int virtualW = 0, virtualH = 0;   // the drawing area's size; the display's unless set otherwise
     // The rotation and scale as a matrix: screen = position + (lx * ix + ly * iy, lx * jx + ly * jy).
     float ix = 1, iy = 0, jx = 0, jy = 1;
 };
@@ -45,12 +46,6 @@ void UpdateMatrix() {
 
 uint8_t AlphaByte() {
     return uint8_t(std::lround(std::clamp(gState.alpha, 0.0f, 1.0f) * 255.0f));
-}
-
-void ApplyScissor() {
-    if (!gfx::ContextReady()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(gState.vpX, GraphicsHeight() - gState.vpY - gState.vpH, std::max(0, gState.vpW), std::max(0, gState.vpH));
 }
 
 // Where the local point (lx, ly) of something drawn at (x, y) lands on the display.
@@ -78,7 +73,8 @@ struct Sampling {
 // Filtering is skipped where a texel lands exactly on a pixel (unrotated, unscaled, whole-pixel position):
 // the picture is the same and software GL fills such quads much faster.
 Sampling SamplingFor(bool filtered, bool mipmapped, float x, float y, float lx, float ly, bool pixelSized) {
-    const bool exact = pixelSized && gState.ix == 1 && gState.jy == 1 && gState.iy == 0 && gState.jx == 0 &&
+    const bool exact = pixelSized && gState.virtualW == GraphicsWidth() && gState.virtualH == GraphicsHeight() &&
+                       gState.ix == 1 && gState.jy == 1 && gState.iy == 0 && gState.jx == 0 &&
                        std::floor(x + gState.originX + lx) == x + gState.originX + lx &&
                        std::floor(y + gState.originY + ly) == y + gState.originY + ly;
     Sampling s;
@@ -137,8 +133,11 @@ void InvalidateGLState() { gBatch.Invalidate(); }
 void ResetDrawState() {
     const ImageFontPtr font = gFont;
     gState = DrawState{};
-    gState.vpW = GraphicsWidth();
-    gState.vpH = GraphicsHeight();
+    gState.vpW = gState.virtualW = GraphicsWidth();
+    gState.vpH = gState.virtualH = GraphicsHeight();
+    gBatch.SetViewport(gState.vpX, gState.vpY, gState.vpW, gState.vpH);
+    gBatch.SetPixelScale(1, 1);
+    gBatch.SetLineWidth(gState.lineWidth);
     UpdateMatrix();
     gFont = font;
 }
@@ -149,6 +148,16 @@ void Begin2D() {
     if (!gfx::ContextReady()) return;
     gBatch.Flush();
     const int w = GraphicsWidth(), h = GraphicsHeight();
+    if (gState.virtualW != w || gState.virtualH != h) {
+        // A viewport in virtual coordinates means nothing in pixels.
+        gState.virtualW = w;
+        gState.virtualH = h;
+        gState.vpX = gState.vpY = 0;
+        gState.vpW = w;
+        gState.vpH = h;
+        gBatch.SetViewport(0, 0, w, h);
+        gBatch.SetPixelScale(1, 1);
+    }
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -177,12 +186,41 @@ void Begin2D() {
     glDisableClientState(GL_NORMAL_ARRAY);
     glPointSize(1);
     glLineWidth(gState.lineWidth);
-    ApplyScissor();
     gBatch.Invalidate();
+    gBatch.ApplyViewport();
+}
+
+void SetVirtualResolution(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        gfx::LogError("virtual resolution must be positive: " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    // Queued draws were made in the old coordinates.
+    gBatch.Flush();
+    gState.virtualW = width;
+    gState.virtualH = height;
+    gBatch.SetPixelScale(double(GraphicsWidth()) / width, double(GraphicsHeight()) / height);
+    gState.vpX = gState.vpY = 0;
+    gState.vpW = width;
+    gState.vpH = height;
+    gBatch.SetViewport(0, 0, width, height);
+    if (!gfx::ContextReady()) return;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, 0, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    gBatch.ApplyViewport();
+}
+
+void GetVirtualResolution(int& width, int& height) {
+    width = gState.virtualW, height = gState.virtualH;
 }
 
 void Flush2D() {
     gBatch.Flush();
+    // Code that goes on with GL calls of its own finds the scissor on the viewport.
+    gBatch.ApplyViewport();
 }
 
 void SetColor(int r, int g, int b) {
@@ -231,13 +269,13 @@ void SetTransform(float degrees, float sx, float sy) {
     UpdateMatrix();
 }
 
+// Queued draws keep the viewport they were made in, so a change needs no flush.
 void SetViewport(int x, int y, int width, int height) {
-    gBatch.Flush();
     gState.vpX = x;
     gState.vpY = y;
     gState.vpW = std::max(0, width);
     gState.vpH = std::max(0, height);
-    ApplyScissor();
+    gBatch.SetViewport(gState.vpX, gState.vpY, gState.vpW, gState.vpH);
 }
 
 void GetViewport(int& x, int& y, int& width, int& height) {
@@ -248,6 +286,7 @@ void SetLineWidth(float width) {
     if (width <= 0 || width == gState.lineWidth) return;
     gBatch.Flush();
     gState.lineWidth = width;
+    gBatch.SetLineWidth(width);
     if (gfx::ContextReady()) glLineWidth(width);
 }
 
@@ -260,6 +299,7 @@ void SetClsColor(int r, int g, int b) {
 void Cls() {
     if (!gfx::ContextReady()) return;
     gBatch.Flush();
+    gBatch.ApplyViewport();
     glClearColor(float(gState.clsR) / 255.0f, float(gState.clsG) / 255.0f, float(gState.clsB) / 255.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);   // the scissor keeps it inside the viewport
 }
@@ -406,6 +446,7 @@ void TileImage(const ImagePtr& image, float x, float y, int frame) {
 void DrawPixmap(const TPixmap& pixmap, int x, int y) {
     if (!gfx::ContextReady() || pixmap.width() == 0 || pixmap.height() == 0) return;
     gBatch.Flush();
+    gBatch.ApplyViewport();
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_TEXTURE_2D);

@@ -15,6 +15,11 @@ enum BlendMode { MASKBLEND = 1, SOLIDBLEND = 2, ALPHABLEND = 3, LIGHTBLEND = 4, 
 // Sets up the projection and GL state for 2D drawing in display pixels (call after 3D rendering).
 void Begin2D();
 void Flush2D();
+// Drawing coordinates 0..width x 0..height (y down) cover the whole display from now on. The viewport is
+// given in these coordinates too and becomes the whole display. Begin2D and a new display go back to display
+// pixels (Begin2D resets the viewport only when it was in other coordinates).
+void SetVirtualResolution(int width, int height);
+void GetVirtualResolution(int& width, int& height);
 
 void SetColor(int r, int g, int b);
 void GetColor(int& r, int& g, int& b);

@@ -385,3 +385,106 @@ TEST_F(GfxTest, FilteredImagesStaySharpOnWholePixelsAndBlendBetweenThem) {
     EXPECT_GT(ramp.r, 60);
     EXPECT_GT(ramp.b, 60);
 }
+
+// Draws of different states are merged into fewer GL calls where they touch different pixels; where they
+// overlap, the later draw must still end on top.
+TEST_F(GfxTest, DrawsOfMixedStatesKeepTheirOrderWhereTheyOverlap) {
+    auto red = SolidImage(8, 8, 0xFFFF0000u);
+    auto blue = SolidImage(8, 8, 0xFF0000FFu);
+    SetBlend(SOLIDBLEND);
+    SetColor(255, 255, 255);
+    // Alternating textures side by side (free to merge), then each overlapped by the other one.
+    for (int i = 0; i < 6; ++i) DrawImage(i % 2 ? blue : red, float(i * 10), 0);
+    DrawImage(red, 10, 30);
+    DrawImage(blue, 14, 30);    // over the right half of the red one
+    DrawImage(red, 18, 30);     // over the right half of that blue one
+    SetColor(0, 255, 0);
+    DrawRect(20, 32, 2, 2);     // untextured, over all three
+    SetColor(255, 255, 255);
+    DrawImage(blue, 40, 30);
+    SetBlend(ALPHABLEND);
+    SetAlpha(0.5f);
+    DrawImage(red, 44, 30);     // half red over the blue one
+    SetAlpha(1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(Near(At(i * 10 + 3, 3), i % 2 ? RGB{0, 0, 255} : RGB{255, 0, 0})) << i;
+    EXPECT_TRUE(Near(At(11, 31), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(15, 31), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(19, 31), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(25, 31), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(20, 32), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(41, 31), {0, 0, 255}));
+    EXPECT_TRUE(Near(At(45, 31), {128, 0, 128}, 3));
+    EXPECT_TRUE(Near(At(50, 31), {128, 0, 0}, 3));
+}
+
+TEST_F(GfxTest, EachDrawKeepsTheViewportItWasMadeIn) {
+    SetColor(255, 255, 255);
+    SetViewport(0, 0, 20, 20);
+    DrawRect(0, 0, 40, 10);
+    SetViewport(0, 0, kWidth, kHeight);
+    SetViewport(0, 0, kWidth, kHeight);   // unchanged: nothing to do
+    DrawRect(0, 20, 40, 10);
+    SetViewport(30, 0, 20, 40);
+    DrawRect(0, 0, 40, 40);
+    int x, y, w, h;
+    GetViewport(x, y, w, h);
+    EXPECT_EQ(w, 20);
+    EXPECT_TRUE(Near(At(19, 5), {255, 255, 255}));
+    EXPECT_TRUE(Near(At(25, 5), {0, 0, 0})) << "clipped by the first viewport";
+    EXPECT_TRUE(Near(At(35, 5), {255, 255, 255})) << "drawn by the third";
+    EXPECT_TRUE(Near(At(25, 25), {255, 255, 255})) << "the second was not clipped";
+    EXPECT_TRUE(Near(At(10, 35), {0, 0, 0}));
+    // Clearing honours the viewport set last, even with draws of other viewports queued.
+    SetViewport(0, 0, 10, 10);
+    DrawRect(0, 50, 5, 5);
+    SetViewport(100, 100, 10, 10);
+    SetClsColor(0, 0, 200);
+    Cls();
+    EXPECT_TRUE(Near(At(105, 105), {0, 0, 200}));
+    EXPECT_TRUE(Near(At(95, 105), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(2, 52), {0, 0, 0})) << "outside the viewport it was made in";
+    SetViewport(0, 0, kWidth, kHeight);
+}
+
+TEST_F(GfxTest, VirtualResolutionMapsDrawingCoordinatesOntoTheDisplay) {
+    SetColor(255, 0, 0);
+    SetVirtualResolution(kWidth / 2, kHeight / 2);
+    int vw, vh;
+    GetVirtualResolution(vw, vh);
+    EXPECT_EQ(vw, kWidth / 2);
+    EXPECT_EQ(vh, kHeight / 2);
+    int x, y, w, h;
+    GetViewport(x, y, w, h);
+    EXPECT_EQ(w, kWidth / 2) << "the viewport covers the display in the new coordinates";
+    DrawRect(10, 10, 5, 5);   // display pixels 20..29
+    SetViewport(40, 0, 10, 10);
+    DrawRect(30, 0, 40, 40);  // clipped to display pixels 80..99 x 0..19
+    EXPECT_TRUE(Near(At(20, 20), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(29, 29), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(19, 25), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(30, 25), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(80, 0), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(99, 19), {255, 0, 0}));
+    EXPECT_TRUE(Near(At(79, 5), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(100, 5), {0, 0, 0}));
+    EXPECT_TRUE(Near(At(85, 20), {0, 0, 0}));
+
+    // Sizes that cannot be are refused and change nothing.
+    SetVirtualResolution(0, 10);
+    SetVirtualResolution(10, -1);
+    GetVirtualResolution(vw, vh);
+    EXPECT_EQ(vw, kWidth / 2);
+
+    Begin2D();   // back to display pixels, the whole display the viewport
+    GetVirtualResolution(vw, vh);
+    EXPECT_EQ(vw, kWidth);
+    EXPECT_EQ(vh, kHeight);
+    GetViewport(x, y, w, h);
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    SetColor(0, 255, 0);
+    DrawRect(120, 100, 5, 5);
+    EXPECT_TRUE(Near(At(120, 100), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(125, 100), {0, 0, 0}));
+}
