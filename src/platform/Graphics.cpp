@@ -1,9 +1,6 @@
 #include "platform/Graphics.h"
 
 #include <SDL.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -34,22 +31,7 @@ std::string gTitle = "Corvanta Virodo";
 std::function<std::vector<DisplayMode>()> gModeSource;
 bool gVideoStarted = false;
 
-// Software GL builds each frame in memory it allocates and frees again. By default the C library hands
-// freed memory at the top of the heap back to the system at once, so every frame page-faults it back in,
-// which costs more than the drawing on a busy screen. The heap keeps it instead.
-void KeepFreedMemoryForReuse() {
-#if defined(__GLIBC__)
-    static const bool done = [] {
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);   // setting the above stops glibc from raising this itself
-        return true;
-    }();
-    (void)done;
-#endif
-}
-
 bool StartVideo() {
-    KeepFreedMemoryForReuse();
     if (gVideoStarted) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         gfx::LogError(std::string("video cannot start: ") + SDL_GetError());

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <dirent.h>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,6 +26,18 @@
 namespace plat {
 
 namespace {
+
+// By default the C library gives freed memory at the top of the heap back to the system at once and maps
+// every block of 128 KB or more afresh, so work that builds and drops the same buffers over and over (each
+// frame of software GL, each save of a career) page-faults its memory in every time, which costs more
+// than the work. The heap keeps up to 32 MB free for reuse; only blocks of 4 MB or more are mapped apart.
+const bool gHeapKeepsFreedMemory = [] {
+#if defined(__GLIBC__)
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);   // setting the above stops glibc from raising this by itself
+#endif
+    return true;
+}();
 
 bool IsDir(const std::string& path) {
     struct stat st {};

@@ -77,7 +77,7 @@ void TBatch2D::SetViewport(int x, int y, int width, int height) {
     current_.vpH = height;
 }
 
-// Generous by a pixel, so rounding never matters.
+// Generous by a display pixel, so rounding never matters.
 TBatch2D::Box TBatch2D::Reach(const std::vector<Vertex2D>& vertices, const State& state) const {
     Box box;
     box.x0 = box.y0 = std::numeric_limits<float>::infinity();
@@ -92,7 +92,8 @@ TBatch2D::Box TBatch2D::Reach(const std::vector<Vertex2D>& vertices, const State
         box.y0 = std::min(box.y0, v.y);
         box.y1 = std::max(box.y1, v.y);
     }
-    const float margin = state.prim == GL_TRIANGLES ? 1.0f : lineWidth_ / 2.0f + 1.0f;
+    const float pixel = PixelSize();
+    const float margin = pixel * (state.prim == GL_TRIANGLES ? 1.0f : lineWidth_ / 2.0f + 1.0f);
     box.x0 -= margin;
     box.y0 -= margin;
     box.x1 += margin;
@@ -100,9 +101,16 @@ TBatch2D::Box TBatch2D::Reach(const std::vector<Vertex2D>& vertices, const State
     return box;
 }
 
-TBatch2D::Box TBatch2D::Clip(const Box& box, const State& state) {
-    return Box{std::max(box.x0, float(state.vpX)), std::max(box.y0, float(state.vpY)),
-               std::min(box.x1, float(state.vpX + state.vpW)), std::min(box.y1, float(state.vpY + state.vpH))};
+float TBatch2D::PixelSize() const {
+    return float(1.0 / std::min(scaleX_, scaleY_));
+}
+
+TBatch2D::Box TBatch2D::Clip(const Box& box, const State& state) const {
+    // In virtual coordinates the scissor is rounded to whole pixels: a pixel more on every side.
+    const float slack = scaleX_ == 1 && scaleY_ == 1 ? 0.0f : PixelSize();
+    return Box{std::max(box.x0, float(state.vpX) - slack), std::max(box.y0, float(state.vpY) - slack),
+               std::min(box.x1, float(state.vpX + state.vpW) + slack),
+               std::min(box.y1, float(state.vpY + state.vpH) + slack)};
 }
 
 void TBatch2D::Place() {

@@ -70,7 +70,8 @@ private:
     void Place();   // moves the last reservation into its run
     // The pixels the vertices can touch, before the viewport clips them.
     Box Reach(const std::vector<Vertex2D>& vertices, const State& state) const;
-    static Box Clip(const Box& box, const State& state);
+    Box Clip(const Box& box, const State& state) const;
+    float PixelSize() const;   // one display pixel in drawing units (the larger way)
     void Apply(const State& state);
     void ApplyScissor(int x, int y, int width, int height);
 

@@ -62,7 +62,7 @@ start() {
 wait_window() {
     local id=""
     for _ in $(seq 1 300); do
-        id="$(xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
+        id="$(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$PID" 2>/dev/null || return 1
         sleep 0.1
@@ -71,7 +71,7 @@ wait_window() {
 }
 
 window_size() {
-    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
+    timeout 5 xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
 }
 
 # Waits for the program's end (up to 20 s) and puts its exit status in STATUS.
@@ -87,7 +87,7 @@ wait_exit() {
 }
 
 shot() {
-    import -window "$1" "$OUT/$2.png" 2>/dev/null || import -window root "$OUT/$2.png"
+    timeout 20 import -window "$1" "$OUT/$2.png" 2>/dev/null || timeout 20 import -window root "$OUT/$2.png"
 }
 
 # A picture with more than a few colours has been drawn (a blank window has one or two).
@@ -96,7 +96,8 @@ colours() {
 }
 
 press() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    # Without a window manager focus can fail to arrive: never wait on it for long.
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus "$1" 2>/dev/null || true
     sleep 0.3
     xdotool key --clearmodifiers "$2"
 }
