@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TourSeason.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 int main() {
     SeedRnd(12345);

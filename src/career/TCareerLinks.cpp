@@ -1,7 +1,8 @@
 #include "career/TCareerLinks.h"
 
-#include "screens/MessageBox.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
+#include "services/StringHelpers.h"
 
 namespace {
 
@@ -12,9 +13,19 @@ std::unique_ptr<TCareerLinks>& Installed() {
 
 }  // namespace
 
+std::string MessageText(const std::string& key, const std::string& item, const std::string& amount) {
+    std::string text = GetLocaleText(key);
+    text = ReplaceAll(text, "$item", item);
+    text = ReplaceAll(text, "$amount", amount);
+    return ReplaceAll(text, "@", "");
+}
+
+// Without a display the message is only logged, and the box's default (OK / Yes) is the answer.
 int TCareerLinks::Message(const std::string& key, int kind, const std::string& item, const std::string& amount) {
+    (void)kind;
     lastText = MessageText(key, item, amount);
-    return DoMessage(key, kind, item, std::string(), std::string(), amount, 0);
+    AppLog(lastText);
+    return 1;
 }
 
 std::string TCareerLinks::SponsorName(int category) {

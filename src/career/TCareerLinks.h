@@ -1,12 +1,20 @@
 #pragma once
 // What the career model asks of the management screens: message boxes, screen refreshes after a purchase
 // or a cash change, the sponsor names, the options it reads and the new-player screen's look choices.
-// The screens install their own links once they exist; the defaults work without any display (messages
-// go to DoMessage, refreshes do nothing).
+// The career never includes the screens or the engines: the program installs links that reach them
+// (shell/GameLinks). The defaults work without any display: a message is only logged and answered with
+// its default, refreshes do nothing and the human's fixture is not played (it comes back undecided).
 #include <memory>
 #include <string>
 
 #include "platform/Image.h"
+
+class TVirodo_Player;
+class TFixture;
+
+// The text a message box shows: the localised text of the key (a text that is no key stays as it is)
+// with "$item" and "$amount" replaced and every "@" removed.
+std::string MessageText(const std::string& key, const std::string& item, const std::string& amount);
 
 class TCareerLinks {
 public:
@@ -27,6 +35,13 @@ public:
     virtual int Difficulty() { return 2; }             // 1 easy, 2 normal, 3 hard
     // The new-player screen's choices: skin 0..3, hair 0..4, height 0..2.
     virtual void NewPlayerLooks(int& skin, int& hair, int& height) { skin = hair = height = 0; }
+    // Plays the human's fixture in the match engine (controller 1 the human, 0 the computer; surface 2 clay,
+    // 3 grass, else hard) and returns when it has ended; the match writes the scores into the fixture.
+    virtual void PlayMatch(const std::shared_ptr<TVirodo_Player>& player1, int controller1,
+                           const std::shared_ptr<TVirodo_Player>& player2, int controller2, int surface,
+                           const std::shared_ptr<TFixture>& fixture) {
+        (void)player1, (void)controller1, (void)player2, (void)controller2, (void)surface, (void)fixture;
+    }
 
     static TCareerLinks& Get();
     // Installs the links (null restores the defaults).

@@ -8,27 +8,19 @@
 #include "career/TProfile.h"
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
-#include "career/TableFields.h"
-#include "match/TEngine_Match.h"
+#include "services/TableFields.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
-#include "shell/EngineLoop.h"
+#include "services/StringHelpers.h"
 #include "shell/Formatting.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/SaveLine.h"
 
 TFixture::List TFixture::list;
 int TFixture::sortby = 0;
 
 namespace {
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
 
 int Today() {
     return gMyProfile ? gMyProfile->dateGame.GetJulian() : 0;
@@ -227,8 +219,7 @@ int TFixture::PlayFixtures(int tid, int stage) {
         if (p1 && p2) {
             if (p1->id == humanId || p2->id == humanId) {
                 const bool first = p1->id == humanId;
-                TEngine_Match::SetUpMatch(p1, first ? 1 : 0, p2, first ? 0 : 1, t->GetSurfaceInt(), f, 0, 0);
-                RunEngineLoop();
+                TCareerLinks::Get().PlayMatch(p1, first ? 1 : 0, p2, first ? 0 : 1, t->GetSurfaceInt(), f);
                 if (f->result != 1 && f->result != 2) {
                     // No result came back from the match: the human forfeits, as when he abandons it.
                     AppLog("Match ended without a result: forfeit");

@@ -1,10 +1,10 @@
 #include "career/TNation.h"
 
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 std::unique_ptr<TNation::List> TNation::list;
 int TNation::sortby = 0;

@@ -1,7 +1,7 @@
 #include "career/TNews.h"
 
 #include "career/TProfile.h"
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "platform/Audio.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"

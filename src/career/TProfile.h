@@ -5,13 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "career/TVirodo_Player.h"
 #include "services/QorDate.h"
 
 class TVirodo_Player;
 
 class TProfile {
 public:
-    static constexpr int playerId = 130;   // the human's id in the tour player table
+    static constexpr int playerId = TVirodo_Player::HUMANID;   // the human's id in the tour player table
     static constexpr int SPONSORS = 6;
     static constexpr int ACHIEVEMENTS = 50;
     static constexpr int PLANNERSLOTS = 15;

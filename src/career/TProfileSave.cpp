@@ -20,7 +20,7 @@
 #include "career/TStableBlock.h"
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
 #include "platform/System.h"

@@ -2,7 +2,7 @@
 
 #include "career/TCareerLinks.h"
 #include "career/TProfile.h"
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/Formatting.h"

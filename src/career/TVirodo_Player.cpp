@@ -7,14 +7,16 @@
 #include "career/TNews.h"
 #include "career/TProfile.h"
 #include "career/TVirodo_Tournament.h"
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
+#include "services/StringHelpers.h"
+#include "services/Utf8.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
 #include "shell/Names.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/SaveLine.h"
 
 TVirodo_Player::List TVirodo_Player::list;
@@ -26,33 +28,6 @@ namespace {
 
 // A name drawn from lists that cannot supply one is retried this often before a stand-in is used.
 constexpr int NAMEATTEMPTS = 20;
-
-// Characters, not bytes: names are UTF-8.
-size_t Utf8Length(const std::string& text) {
-    size_t n = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
-std::string Utf8Left(const std::string& text, size_t count) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
-
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -107,7 +82,7 @@ int TVirodo_Player::Create(int id, const std::string& fname, const std::string& 
     p->nationality = nationality;
 
     std::string first = fname;
-    for (int attempt = 0; Utf8Length(first) < 2; ++attempt) {
+    for (int attempt = 0; qor_Utf8Length(first) < 2; ++attempt) {
         if (attempt == NAMEATTEMPTS) {
             first = "Anon";
             break;
@@ -117,7 +92,7 @@ int TVirodo_Player::Create(int id, const std::string& fname, const std::string& 
         AppLog("New FName:" + first);
     }
     std::string last = lname;
-    for (int attempt = 0; Utf8Length(last) < 2; ++attempt) {
+    for (int attempt = 0; qor_Utf8Length(last) < 2; ++attempt) {
         if (attempt == NAMEATTEMPTS) {
             last = "Player" + std::to_string(id);
             break;
@@ -304,7 +279,7 @@ TVirodo_PlayerPtr TVirodo_Player::GetPlayerById(int id) {
 }
 
 std::string TVirodo_Player::GetShortName() const {
-    return Utf8Left(Utf8Left(fname, 1) + " " + lname, 12);
+    return qor_Utf8Left(qor_Utf8Left(fname, 1) + " " + lname, 12);
 }
 
 std::string TVirodo_Player::GetFullName() const {
@@ -469,13 +444,13 @@ int TVirodo_Player::RetirePlayer() {
     for (int attempt = 0;; ++attempt) {
         if (attempt == NAMEATTEMPTS) {
             // The lists cannot name a newcomer: keep a usable name rather than loop for ever.
-            if (Utf8Length(fname) <= 2) fname = Utf8Length(oldFirst) > 2 ? oldFirst : "Anon";
-            if (Utf8Length(lname) <= 2) lname = Utf8Length(oldLast) > 2 ? oldLast : "Player" + std::to_string(id);
+            if (qor_Utf8Length(fname) <= 2) fname = qor_Utf8Length(oldFirst) > 2 ? oldFirst : "Anon";
+            if (qor_Utf8Length(lname) <= 2) lname = qor_Utf8Length(oldLast) > 2 ? oldLast : "Player" + std::to_string(id);
             break;
         }
         fname = GetNewName(1, 0);
         lname = GetNewName(0, 0);
-        if (Utf8Length(fname) > 2 && Utf8Length(lname) > 2) break;
+        if (qor_Utf8Length(fname) > 2 && qor_Utf8Length(lname) > 2) break;
     }
 
     age = Rand(17, 21);

@@ -7,7 +7,7 @@
 #include "career/TFixture.h"
 #include "career/TProfile.h"
 #include "career/TVirodo_Player.h"
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"

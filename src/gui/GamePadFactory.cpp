@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/Input.h"
-#include "screens/TScreen_Options.h"
+#include "gui/TControlBindings.h"
 #include "shell/Globals.h"
 
 TQorPadPtr CreateGamePad(int human, int virodo) {
@@ -15,7 +15,7 @@ TQorPadPtr CreateGamePad(int human, int virodo) {
     for (int i = 0; i < shots; ++i) pad->AddButton(0);
     if (!human) return pad;
 
-    using O = TScreen_Options;
+    using O = TControlBindings;
     const std::array<const O::Binding*, 5> virodoButtons{&O::j_Pause, &O::j_Button1, &O::j_Button2,
                                                          &O::j_Button3, &O::j_Button4};
     const std::array<const O::Binding*, 3> kartButtons{&O::j_Pause, &O::j_Accel, &O::j_Brake};

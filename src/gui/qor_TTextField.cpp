@@ -1,7 +1,7 @@
 #include "gui/qor_TTextField.h"
 
 #include "gui/GuiSkin.h"
-#include "gui/GuiUtf8.h"
+#include "services/Utf8.h"
 #include "gui/QorDraw.h"
 #include "gui/QorHelpers.h"
 #include "gui/qor_EventQueue.h"

@@ -3,9 +3,7 @@
 // the default answer (OK / Yes), so that the career model can run without a display.
 #include <string>
 
-// The text a box shows: the localised text of the key (a text that is no key stays as it is) with "$item"
-// and "$amount" replaced and every "@" removed.
-std::string MessageText(const std::string& key, const std::string& item, const std::string& amount);
+#include "career/TCareerLinks.h"   // MessageText: the text a box shows
 
 // kind 0: OK; kind 1: Yes and No (empty captions mean the localised "Yes" and "No").
 // 1 for OK or Yes, 0 for No.

@@ -1,6 +1,6 @@
 #include "screens/ScreenSetUps.h"
 
-#include "shell/GuiDispatch.h"
+#include "screens/GuiDispatch.h"
 
 namespace {
 // Screens and engines still to come; each does nothing until it exists.

@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "platform/System.h"
-#include "shell/Globals.h"
 
 int gLogMode = 0;
 std::FILE* gLogStream = nullptr;
 AppLogCallback gLogCallback = nullptr;
+std::string gLogFallbackRoot;
 
 namespace {
 
@@ -73,7 +73,7 @@ void applog_Init() {}
 void AppLog(const std::string& text, int flags) {
     if (gLogMode == 0) return;
     // Beside the executable; where that folder is not writable, in the user data root.
-    if (!gLogStream) gLogStream = AppLogOpenFile(AppLogFileName(plat::AppFile()), gSaveLoc);
+    if (!gLogStream) gLogStream = AppLogOpenFile(AppLogFileName(plat::AppFile()), gLogFallbackRoot);
     if (flags & APPLOG_ALERT) plat::Notify(text, (flags & APPLOG_ERROR) != 0);
     std::string line = (flags & APPLOG_ERROR) ? "Error: " + text : text;
     if (!(flags & APPLOG_NOLINEEND)) line += "\r\n";

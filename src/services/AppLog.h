@@ -16,6 +16,7 @@ using AppLogCallback = void (*)(const std::string& line);
 extern int gLogMode;                  // 0 off, anything else on
 extern std::FILE* gLogStream;         // opened by the first line written while on
 extern AppLogCallback gLogCallback;   // may be null
+extern std::string gLogFallbackRoot;  // the user data root (ends in "/"), set by start-up with it; may be empty
 
 void applog_Init();
 void AppLog(const std::string& text, int flags = 0);

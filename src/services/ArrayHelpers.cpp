@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/Random.h"
+#include "services/Random.h"
 
 int RemoveArrayElement(std::vector<int>& items, int index) {
     if (index < 0 || static_cast<size_t>(index) >= items.size()) return 0;

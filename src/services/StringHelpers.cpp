@@ -38,14 +38,32 @@ int qor_SelectString(const std::vector<std::string>& items, const std::string& t
     return found;
 }
 
-std::string qor_Format_Float(float value, int decimals) {
+std::string RealToString(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%#.9g", static_cast<double>(value));
-    std::string text = buffer;
+    std::snprintf(buffer, sizeof buffer, "%#.9g", value);
+    return buffer;
+}
+
+std::string CutAfterPoint(const std::string& text, long long decimals) {
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos) return text;
+    const long long keep = static_cast<long long>(dot) + 1 + decimals;
+    if (keep <= 0) return "";
+    if (keep >= static_cast<long long>(text.size())) return text;
+    return text.substr(0, static_cast<size_t>(keep));
+}
+
+std::string qor_Format_Float(float value, int decimals) {
+    std::string text = RealToString(static_cast<double>(value));
     const size_t exponent = text.find_first_of("eE");
     if (exponent != std::string::npos) text.erase(exponent);
-    const size_t point = text.find('.');
-    if (point == std::string::npos || decimals < 0) return text;
-    const size_t end = point + 1 + static_cast<size_t>(decimals);
-    return end < text.size() ? text.substr(0, end) : text;
+    return decimals < 0 ? text : CutAfterPoint(text, decimals);
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    if (what.empty()) return text;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
 }

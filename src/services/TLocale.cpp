@@ -3,7 +3,7 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"

@@ -7,12 +7,6 @@
 #include "services/Locale.h"
 #include "services/StringHelpers.h"
 
-std::string RealToString(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%#.9g", value);
-    return buffer;
-}
-
 std::string GetStringCash(int amount) {
     std::string text = amount >= 0 ? "$" : "-$";
     // Through 64 bits: the absolute value of the lowest 32-bit amount does not fit in 32.
@@ -41,14 +35,7 @@ void StrInsert(std::string& target, const std::string& insert, int position) {
 }
 
 std::string GetFloatAsString(float value, int decimals) {
-    if (decimals == 0) decimals = -1;
-    const std::string text = RealToString(static_cast<double>(value));
-    const size_t dot = text.find('.');
-    if (dot == std::string::npos) return text;
-    const long long keep = static_cast<long long>(dot) + 1 + decimals;   // p (1-based) + decimals
-    if (keep <= 0) return "";
-    if (keep >= static_cast<long long>(text.size())) return text;
-    return text.substr(0, static_cast<size_t>(keep));
+    return CutAfterPoint(RealToString(static_cast<double>(value)), decimals == 0 ? -1 : decimals);
 }
 
 std::vector<std::string> SplitString(const std::string& text, const std::string& separator) {

@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "services/QorDate.h"
+#include "services/StringHelpers.h"   // RealToString
 
-// A real as C's "%#.9g" writes it (nine significant digits, trailing zeros and the point kept): the
-// program's text form of reals, also in save files.
-std::string RealToString(double value);
 
 std::string GetStringCash(int amount);                          // "$1,000", "-$1,500"
 std::string GetStringNumberWithCommas(const std::string& digits);

@@ -12,7 +12,7 @@
 #include "shell/EngineLoop.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
-#include "shell/GuiDispatch.h"
+#include "screens/GuiDispatch.h"
 #include "shell/MusicRotation.h"
 #include "shell/Panel.h"
 #include "shell/ShutDown.h"

@@ -19,6 +19,7 @@
 #include "shell/Credits.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/EngineLoop.h"
+#include "shell/GameLinks.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"
@@ -31,9 +32,9 @@
 #include "shell/SharedImages.h"
 #include "shell/SoundBank.h"
 #include "shell/StartupPaths.h"
-#include "shell/CardImages.h"
-#include "shell/CasinoGadgets.h"
-#include "shell/SharedGadgets.h"
+#include "minigames/casino/CardImages.h"
+#include "minigames/casino/CasinoGadgets.h"
+#include "gui/SharedGadgets.h"
 #include "shell/TCipher.h"
 #include "shell/Tuning.h"
 #include "shell/TypeStatics.h"
@@ -113,6 +114,7 @@ void RunStartup() {
     gSaveCipher = TCipher::Create(CSAVECIPHERSEED);
     StartGameClock(plat::MilliSecs());
     SetUpdateRate(static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "updatespersecond", 10, 120)));
+    TCareerLinks::Set(std::make_unique<TGameLinks>());
     RunScreenSetUps();
     RunMainLoop();
 }

@@ -7,7 +7,7 @@
 #include "services/Volumes.h"
 #include "shell/ConfigFile.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/SettingsFile.h"
 
 std::string gAppName;
@@ -43,6 +43,7 @@ bool SetUpRootsAndSettings() {
     // Never the root of the file system: without a Documents folder the home folder serves.
     if (documents.empty()) documents = plat::DocumentsDir();
     gSaveLoc = UserDataRootFor(saveloc, documents, CAPPTITLE);
+    gLogFallbackRoot = gSaveLoc;
     plat::CreateDir(gSaveLoc);
     plat::CreateDir(gSaveLoc + "Settings/");
     plat::CreateDir(gSaveLoc + "Save/");

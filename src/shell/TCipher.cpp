@@ -4,7 +4,7 @@
 
 #include "platform/Stream.h"
 #include "platform/System.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 std::shared_ptr<TCipher> gSaveCipher;
 

@@ -10,7 +10,7 @@
 #include "career/TVirodo_Player.h"
 #include "CareerTestWorld.h"
 #include "shell/Formatting.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "services/Locale.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace cvtest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/QorMisc.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 using Pieces = std::vector<std::string>;
 

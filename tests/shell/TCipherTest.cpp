@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/TCipher.h"
 
 namespace {

@@ -1,26 +1,10 @@
 #include "minigames/darts/TDart_Outs.h"
 
-#include <cctype>
-#include <climits>
+#include "services/TableFields.h"
 
 std::list<TDart_OutsPtr> TDart_Outs::list_1;
 std::list<TDart_OutsPtr> TDart_Outs::list_2;
 std::list<TDart_OutsPtr> TDart_Outs::list_3;
-
-namespace {
-// The leading whole number of a text (optional sign, then digits); 0 when it has none.
-int LeadingInt(const std::string& text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX) value = INT_MAX;   // an absurd score saturates instead of overflowing
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-}  // namespace
 
 TDart_OutsPtr TDart_Outs::FromLine(const std::string& line) {
     auto out = std::make_shared<TDart_Outs>();
@@ -28,7 +12,7 @@ TDart_OutsPtr TDart_Outs::FromLine(const std::string& line) {
     const size_t c2 = c1 == std::string::npos ? std::string::npos : line.find(',', c1 + 1);
     const size_t c3 = c2 == std::string::npos ? std::string::npos : line.find(',', c2 + 1);
     if (c1 != std::string::npos) {
-        out->remainingscore = LeadingInt(line.substr(0, c1));
+        out->remainingscore = FieldInt(line.substr(0, c1));
         out->outstring = line.substr(c1 + 1);
     }
     if (c2 != std::string::npos) out->target[0] = line.substr(c1 + 1, c2 - c1 - 1);

@@ -3,7 +3,7 @@
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_TProgressBar.h"
 #include "gui/qor_TSlider.h"
-#include "shell/GadgetHelpers.h"
+#include "gui/GadgetHelpers.h"
 
 TEST(GadgetHelpersTest, ProgressColourRunsFromRedTowardYellowThenGreen) {
     struct Case {

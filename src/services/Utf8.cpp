@@ -1,4 +1,4 @@
-#include "gui/GuiUtf8.h"
+#include "services/Utf8.h"
 
 namespace {
 bool Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }

@@ -1,7 +1,7 @@
-#include "shell/CardImages.h"
+#include "minigames/casino/CardImages.h"
 
 #include "services/AppLog.h"
-#include "shell/CasinoGadgets.h"
+#include "minigames/casino/CasinoGadgets.h"
 #include "shell/ResourceLoaders.h"
 
 plat::ImagePtr Back;

@@ -1,4 +1,4 @@
-#include "shell/GuiDispatch.h"
+#include "screens/GuiDispatch.h"
 
 #include "career/TShopItem.h"
 #include "gui/TextFieldColours.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/qor_TButton.h"
-#include "shell/CardImages.h"
-#include "shell/CasinoGadgets.h"
+#include "minigames/casino/CardImages.h"
+#include "minigames/casino/CasinoGadgets.h"
 #include "shell/Globals.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/Random.h"
+#include "services/Random.h"
 
 // States computed by hand from state' = 48271 * state mod (2^31 - 1).
 TEST(RandomTest, StepsFollowTheMinimalStandardRecurrence) {

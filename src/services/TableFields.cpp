@@ -1,4 +1,4 @@
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "shell/GadgetHelpers.h"
+#include "gui/GadgetHelpers.h"
 
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_TProgressBar.h"

@@ -1,4 +1,4 @@
-#include "shell/Random.h"
+#include "services/Random.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/qor_EventQueue.h"
-#include "shell/GuiDispatch.h"
+#include "screens/GuiDispatch.h"
 
 namespace {
 

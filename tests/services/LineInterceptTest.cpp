@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/LineIntercept.h"
+#include "services/LineIntersection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/CasinoGadgets.h"
+#include "minigames/casino/CasinoGadgets.h"
 
 #include <string>
 

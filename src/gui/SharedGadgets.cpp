@@ -1,4 +1,4 @@
-#include "shell/SharedGadgets.h"
+#include "gui/SharedGadgets.h"
 
 #include "gui/qor_TButton.h"
 #include "gui/qor_TLabel.h"
