@@ -1,0 +1,162 @@
+#include "EngineTestWorld.h"
+#include "engine3d/TBrush.h"
+#include "engine3d/TMesh.h"
+#include "engine3d/TSurface.h"
+#include "platform/FileSystem.h"
+#include "platform/Pixmap.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace {
+
+// A folder of small generated images, made the current folder for the test.
+class TextureFolder : public EngineWorld {
+protected:
+    void SetUp() override {
+        EngineWorld::SetUp();
+        old_ = plat::CurrentDir();
+        dir_ = std::filesystem::temp_directory_path() / ("cv_tex_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "sub");
+        plat::ChangeDir(dir_.string());
+    }
+    void TearDown() override {
+        plat::ChangeDir(old_);
+        std::filesystem::remove_all(dir_);
+        EngineWorld::TearDown();
+    }
+    static void Write(const std::string& name, int w, int h, uint32_t argb) {
+        auto p = plat::CreatePixmap(w, h);
+        p->Clear(argb);
+        ASSERT_TRUE(plat::SavePixmapPNG(*p, name));
+    }
+    std::string old_;
+    std::filesystem::path dir_;
+};
+
+}  // namespace
+
+using BrushTest = EngineWorld;
+
+TEST_F(BrushTest, DefaultsCompareAndLayers) {
+    auto a = TBrush::CreateBrush(255, 255, 255);
+    TBrush b;
+    EXPECT_EQ(TBrush::CompareBrushes(a.get(), &b), 1);
+    EXPECT_EQ(TBrush::CompareBrushes(nullptr, nullptr), 1);
+    EXPECT_EQ(TBrush::CompareBrushes(a.get(), nullptr), 0);
+    b.tex_frame = 3;
+    b.name = "other";
+    EXPECT_EQ(TBrush::CompareBrushes(a.get(), &b), 1);
+    auto c = TBrush::CreateBrush(510, 128, 0);
+    EXPECT_EQ(c->red, 2.0f);
+
+    auto two = TTexture::CreateTexture(4, 4, 1, 2);
+    auto one = TTexture::CreateTexture(4, 4, 1, 1);
+    a->BrushTexture(two, 5, 3);
+    EXPECT_EQ(a->no_texs, 4);
+    EXPECT_EQ(a->tex_frame, 1);
+    a->BrushTexture(one, -2, 0);
+    EXPECT_EQ(a->no_texs, 4);
+    EXPECT_EQ(a->tex_frame, 0);
+    a->BrushTexture(one, 0, 8);   // no ninth layer
+    a->BrushTexture(one, 0, -1);
+    EXPECT_EQ(a->no_texs, 4);
+
+    auto copy = a->Copy();
+    copy->tex[0] = two;
+    EXPECT_EQ(a->tex[0], one);
+    EXPECT_EQ(TBrush::CompareBrushes(a.get(), copy.get()), 0);
+}
+
+TEST_F(BrushTest, SurfaceCopyAndPaint) {
+    TSurface s;
+    s.AddVertex(0, 0, 0);
+    s.alpha_enable = 1;
+    auto b = TBrush::CreateBrush(10, 20, 30);
+    b->tex_frame = 4;
+    s.PaintSurface(*b);
+    b->BrushColor(0, 0, 0);
+    EXPECT_NEAR(s.brush->red, 10.0f / 255, 1e-6);
+    EXPECT_EQ(s.brush->tex_frame, 0);
+    auto c = s.Copy();
+    EXPECT_EQ(c->alpha_enable, 0);
+    EXPECT_EQ(c->reset_vbo, -1);
+    EXPECT_NE(c->brush, s.brush);
+    EXPECT_EQ(c->vert_coords, s.vert_coords);
+}
+
+using TextureTest = TextureFolder;
+
+TEST_F(TextureTest, CacheKeysFiltersAndFree) {
+    Write("grass.png", 300, 200, 0xff204010);
+    TTexture::TextureFilter("", 9);
+    auto t1 = TTexture::LoadTexture("grass.png", 1);
+    ASSERT_TRUE(t1);
+    EXPECT_EQ(t1->flags, 9);
+    EXPECT_EQ(t1->width, 512);
+    EXPECT_EQ(t1->height, 256);
+    EXPECT_EQ(t1->no_mipmaps, 9);
+    EXPECT_EQ(TTexture::LoadTexture("grass.png", 1), t1);
+    EXPECT_EQ(TTexture::LoadTexture("grass.png", 9), t1);
+    EXPECT_NE(TTexture::LoadTexture("grass.png", 3), t1);
+    // The texture-coordinate set is part of the key.
+    auto with_coords = std::make_shared<TTexture>();
+    with_coords->coords = 1;
+    EXPECT_NE(TTexture::LoadTexture("grass.png", 1, with_coords), t1);
+    t1->TextureBlend(3);
+    EXPECT_NE(TTexture::LoadTexture("grass.png", 1), t1);
+
+    // The same relative name from another folder is another file.
+    plat::ChangeDir((dir_ / "sub").string());
+    Write("grass.png", 8, 8, 0xffffffff);
+    auto other = TTexture::LoadTexture("grass.png", 1);
+    ASSERT_TRUE(other);
+    EXPECT_NE(other->file_abs, t1->file_abs);
+    EXPECT_EQ(other->width, 8);
+    plat::ChangeDir(dir_.string());
+
+    // Folders that do not exist fall back to the bare name.
+    auto bare = TTexture::LoadTexture("no/such/folder/grass.png", 16);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->file, "grass.png");
+
+    const size_t before = TTexture::tex_list.size();
+    bare->FreeTexture();
+    EXPECT_EQ(TTexture::tex_list.size(), before - 1);
+    EXPECT_TRUE(bare->gltex.empty());
+    bare->FreeTexture();
+    EXPECT_EQ(TTexture::LoadTexture("missing.png", 1), nullptr);
+}
+
+TEST_F(TextureTest, UndecodableFramesAndPixels) {
+    ASSERT_TRUE(plat::WriteFileAtomic("broken.png", "not an image"));
+    const size_t before = TTexture::tex_list.size();
+    EXPECT_EQ(TTexture::LoadTexture("broken.png", 1), nullptr);
+    EXPECT_EQ(TTexture::tex_list.size(), before);   // nothing broken is cached
+
+    Write("strip.png", 256, 64, 0xff000000);
+    auto strip = TTexture::LoadAnimTexture("strip.png", 1, 64, 64, 1, 3);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->no_frames, 3);
+    EXPECT_EQ(TTexture::LoadAnimTexture("strip.png", 2, 64, 64, 2, 3), nullptr);   // past the last frame
+    EXPECT_EQ(TTexture::LoadAnimTexture("strip.png", 4, 512, 64, 0, 1), nullptr);  // wider than the image
+
+    Write("rgb.png", 2, 2, 0xffff0001);
+    auto alpha = TTexture::LoadTexture("rgb.png", 2);
+    ASSERT_TRUE(alpha);
+    EXPECT_EQ(alpha->frame_images[0]->data()[3], 85);
+    Write("black.png", 2, 2, 0xff000000);
+    auto masked = TTexture::LoadTexture("black.png", 4);
+    EXPECT_EQ(masked->frame_images[0]->data()[3], 0);
+
+    auto created = TTexture::CreateTexture(100, 60, 8, 2);
+    EXPECT_EQ(created->width, 128);
+    EXPECT_EQ(created->height, 64);
+    EXPECT_EQ(created->no_mipmaps, 7);
+    EXPECT_EQ(created->frame_images.size(), 2u);
+    EXPECT_EQ(created->pixmap->data()[0], 0);   // zero-filled
+    EXPECT_EQ(TTexture::Pow2Size(0), 1);
+    EXPECT_EQ(TTexture::Pow2Size(3), 4);
+    EXPECT_EQ(TTexture::Pow2Size(513), 1024);
+}
