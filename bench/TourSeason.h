@@ -1,13 +1,13 @@
 #pragma once
-// Runs the tour day by day without a window, the way the navigation bar passes days for an idle human:
-// draws on the first day of a week, the day's rounds, the new week (skill drift, ranking), the season end
-// (retirements, fixtures cleared, next year) and the daily energy. Checks the tour's invariants as it goes.
-// Shared by the season benchmark and the tour tests.
+// Runs the tour day by day without a window through the program's game-day order (career/GameDay.h), for
+// an idle human, and checks the tour's invariants as it goes. Shared by the season benchmark and the tour
+// tests.
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "career/GameDay.h"
 #include "career/TFixture.h"
 #include "career/TNation.h"
 #include "career/TNews.h"
@@ -128,39 +128,26 @@ inline void CheckSeasonDraws(Stats& stats) {
     }
 }
 
-inline void EndSeason(Stats& stats, bool check) {
-    std::map<int, int> ageBefore;
-    for (const TVirodo_PlayerPtr& p : TVirodo_Player::list) ageBefore[p->id] = p->age;
-    TVirodo_Player::CheckRetirements();
-    for (const TVirodo_PlayerPtr& p : TVirodo_Player::list) {
-        if (p->age < ageBefore[p->id]) ++stats.retirements;
-    }
-    if (check) CheckSeasonDraws(stats);
-    TFixture::list.clear();
-    const int year = gMyProfile->dateGame.GetYear() + 1;
-    gMyProfile->dateGame = QorDate::Create(1, 1, year);
-    do {
-        gMyProfile->dateGame.ChangeDate(1, 0, 0);
-    } while (gMyProfile->dateGame.GetWeekday() != 1);
-    ++stats.seasons;
-}
-
-// One day as the play button passes it.
+// One day as the play button passes it (the program's game-day order), with the checks between its steps.
 inline void PlayDay(Stats& stats, bool check) {
-    if (gMyProfile->dateGame.GetWeekday() == 1) {
-        TVirodo_Tournament::SetUpNewTournaments();
-        if (check) CheckSingleEntry(stats);
+    std::map<int, int> ageBefore;
+    TGameDayWatch watch;
+    if (check) {
+        watch.drawn = [&] { CheckSingleEntry(stats); };
+        watch.ranked = [&] { CheckRanking(stats); };
     }
-    TVirodo_Tournament::PlayTournaments();
-    gMyProfile->dateGame.ChangeDate(1, 0, 0);
+    watch.seasonEnding = [&] {
+        for (const TVirodo_PlayerPtr& p : TVirodo_Player::list) ageBefore[p->id] = p->age;
+    };
+    watch.retired = [&] {
+        for (const TVirodo_PlayerPtr& p : TVirodo_Player::list) {
+            if (p->age < ageBefore[p->id]) ++stats.retirements;
+        }
+        if (check) CheckSeasonDraws(stats);
+        ++stats.seasons;
+    };
+    PlayGameDay(watch);
     ++stats.days;
-    if (gMyProfile->dateGame.GetWeekday() == 1) {
-        TVirodo_Player::UpdateSkills();
-        TVirodo_Player::UpdateRanking();
-        if (check) CheckRanking(stats);
-        if (Week() >= 48) EndSeason(stats, check);
-    }
-    TVirodo_Player::DoDailyUpdate();
 }
 
 inline void PlaySeason(Stats& stats, bool check) {

@@ -1,8 +1,34 @@
-# One static library per source folder: every .cpp below it (not in sub-modules).
+# The modules of src/ and their floors (one list, for the libraries, the tests and the floor check).
+include("${CMAKE_CURRENT_LIST_DIR}/Floors.cmake")
+
+# One static library per module: every .cpp of its folder (not of its sub-folders, which are modules of
+# their own); shell/ splits into its helpers and the driver files that Floors.cmake names.
 set(CV_MODULE_TARGETS "" CACHE INTERNAL "")
 
-function(cv_module name dir)
-  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
+function(cv_module_target module out)
+  string(REPLACE "/" "_" t "cv_${module}")
+  set(${out} "${t}" PARENT_SCOPE)
+endfunction()
+
+function(cv_module module)
+  if(module STREQUAL "shell" OR module STREQUAL "shell_driver")
+    file(GLOB all CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/shell/*.cpp")
+    set(srcs "")
+    foreach(f IN LISTS all)
+      get_filename_component(n "${f}" NAME_WE)
+      if(n IN_LIST CV_SHELL_DRIVER)
+        set(driver ON)
+      else()
+        set(driver OFF)
+      endif()
+      if((driver AND module STREQUAL "shell_driver") OR (NOT driver AND module STREQUAL "shell"))
+        list(APPEND srcs "${f}")
+      endif()
+    endforeach()
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${module}/*.cpp")
+  endif()
+  cv_module_target("${module}" name)
   if(NOT srcs)
     set(stub "${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp")
     if(NOT EXISTS "${stub}")

@@ -2,7 +2,7 @@
 // What the career model asks of the management screens: message boxes, screen refreshes after a purchase
 // or a cash change, the sponsor names, the options it reads and the new-player screen's look choices.
 // The career never includes the screens or the engines: the program installs links that reach them
-// (shell/GameLinks). The defaults work without any display: a message is only logged and answered with
+// (shell/TGameLinks). The defaults work without any display: a message is only logged and answered with
 // its default, refreshes do nothing and the human's fixture is not played (it comes back undecided).
 #include <memory>
 #include <string>
@@ -12,6 +12,10 @@
 class TVirodo_Player;
 class TFixture;
 
+// Message box kinds.
+constexpr int MESSAGE_OK = 0;       // one OK button
+constexpr int MESSAGE_YESNO = 1;    // Yes and No
+
 // The text a message box shows: the localised text of the key (a text that is no key stays as it is)
 // with "$item" and "$amount" replaced and every "@" removed.
 std::string MessageText(const std::string& key, const std::string& item, const std::string& amount);
@@ -20,7 +24,7 @@ class TCareerLinks {
 public:
     virtual ~TCareerLinks() = default;
 
-    // An OK (kind 0) or Yes/No (kind 1) box; 1 for OK or Yes, 0 for No.
+    // A MESSAGE_OK or MESSAGE_YESNO box; 1 for OK or Yes, 0 for No.
     virtual int Message(const std::string& key, int kind, const std::string& item = std::string(),
                         const std::string& amount = std::string());
     // The text the last message box showed.

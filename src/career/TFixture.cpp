@@ -245,8 +245,8 @@ int TFixture::PlayFixtures(int tid, int stage) {
                 gMyProfile->UpdateCash(prize, 1);
                 gMyProfile->prizeearnings += prize;
                 ClearPlanner(*t);
-                if (prize > 0) TCareerLinks::Get().Message("CMESSAGE_PRIZEMONEY", 0, "", GetStringCash(prize));
-                if (pts > 0) TCareerLinks::Get().Message("CMESSAGE_POINTS", 0, "", std::to_string(pts));
+                if (prize > 0) TCareerLinks::Get().Message("CMESSAGE_PRIZEMONEY", MESSAGE_OK, "", GetStringCash(prize));
+                if (pts > 0) TCareerLinks::Get().Message("CMESSAGE_POINTS", MESSAGE_OK, "", std::to_string(pts));
                 gMyProfile->CheckSponsorOffers(f->stage - 1);
             }
         }
@@ -267,8 +267,8 @@ int TFixture::PlayFixtures(int tid, int stage) {
                     gMyProfile->prizeearnings += prize;
                     gMyProfile->CheckAchievement(8);
                     if (t->entrants == 128) gMyProfile->CheckAchievement(9);
-                    TCareerLinks::Get().Message("CMESSAGE_PRIZEMONEY", 0, "", GetStringCash(prize));
-                    TCareerLinks::Get().Message("CMESSAGE_POINTS", 0, "", std::to_string(pts));
+                    TCareerLinks::Get().Message("CMESSAGE_PRIZEMONEY", MESSAGE_OK, "", GetStringCash(prize));
+                    TCareerLinks::Get().Message("CMESSAGE_POINTS", MESSAGE_OK, "", std::to_string(pts));
                     gMyProfile->CheckSponsorOffers(f->stage);
                 }
             }

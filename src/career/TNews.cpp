@@ -5,7 +5,7 @@
 #include "platform/Audio.h"
 #include "platform/Stream.h"
 #include "services/AppLog.h"
-#include "shell/Globals.h"
+#include "shell/SoundBank.h"
 #include "shell/SaveLine.h"
 
 TNews::List TNews::list;

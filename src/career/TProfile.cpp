@@ -18,6 +18,9 @@
 #include "shell/ConfigFile.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
+#include "shell/EngineMode.h"
+#include "shell/SharedImages.h"
+#include "shell/SoundBank.h"
 
 std::shared_ptr<TProfile> gMyProfile;
 
@@ -108,12 +111,12 @@ int TProfile::UpdateCash(int amount, int check) {
     AppLog("UpdateCash:" + std::to_string(amount));
     const int64_t balance = static_cast<int64_t>(cash) + amount;
     if (amount < 0 && check == 1 && balance < 0) {
-        TCareerLinks::Get().Message("CMESSAGE_NOFUNDS", 0);
+        TCareerLinks::Get().Message("CMESSAGE_NOFUNDS", MESSAGE_OK);
         return 0;
     }
     // Saturate rather than wrap: a payment made without the check forgives the rest.
     cash = static_cast<int>(std::clamp<int64_t>(balance, 0, INT_MAX));
-    if (amount != 0 && gEngineMode == 0) {
+    if (amount != 0 && gEngineMode == ENGINE_MANAGEMENT) {
         if (snd_Cash) plat::PlaySound(snd_Cash, chn_FX);
         TScreenMessage::Create(static_cast<int>(gOffSetX + 120), static_cast<int>(gOffSetY + 70), GetStringCash(amount),
                                2000, 0.5f, 255, 255, 255, imgCash);

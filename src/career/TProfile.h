@@ -1,14 +1,15 @@
 #pragma once
 // The running career: game date, birth date, cash and its ledger, happiness, sponsors, achievements, the
 // activity planner and the gym dates. The one instance is gMyProfile (null on the title screen).
+// Split by aspect: TProfile.cpp (creation, cash, happiness, lifestyle), TProfile_Save.cpp (the save file:
+// SavePath, IsUsableSaveName, SaveProfile, TryLoadProfile, LoadProfile), TProfile_Rewards.cpp (sponsors,
+// achievements, money grant, gym stats, season-end skill loss, injury odds).
 #include <array>
 #include <memory>
 #include <string>
 
 #include "career/TVirodo_Player.h"
 #include "services/QorDate.h"
-
-class TVirodo_Player;
 
 class TProfile {
 public:
@@ -39,7 +40,7 @@ public:
     int lastgym_stamina = 0;
 
     // A new career: dates from "gamestartyear", fresh shop, stable, roster and calendar, the welcome news,
-    // and the human's record (id 130) given the names, nation and the new-player screen's looks.
+    // and the human's record (playerId) given the names, nation and the new-player screen's looks.
     static std::shared_ptr<TProfile> Create(const std::string& first, const std::string& last, int day, int month,
                                             int nationality, const std::string& save);
 

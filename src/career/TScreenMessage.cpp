@@ -6,6 +6,7 @@
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
+#include "shell/GameClock.h"
 
 std::unique_ptr<TScreenMessage::List> TScreenMessage::list;
 

@@ -196,7 +196,7 @@ int TShopItem::Buy(int type, int position) {
     if (item->m_Owned != 0) return 1;
     const int price = item->m_Value > 0 ? item->m_Value : 0;   // a negative price would pay out
     if (gMyProfile->cash < price) {
-        links.Message("CMESSAGE_NOFUNDS", 0);
+        links.Message("CMESSAGE_NOFUNDS", MESSAGE_OK);
         return 0;
     }
     const int need = PrerequisiteId(item->m_ItemType, item->m_Id);
@@ -204,11 +204,11 @@ int TShopItem::Buy(int type, int position) {
         const int needType = need <= 10 ? 1 : 2;
         if (CheckOwnAtLeast(needType, need) == 0) {
             const std::shared_ptr<TShopItem> needed = GetItemById(need);
-            links.Message("CMESSAGE_NEEDITEM", 0, needed ? GetLocaleText(needed->m_Name) : std::string());
+            links.Message("CMESSAGE_NEEDITEM", MESSAGE_OK, needed ? GetLocaleText(needed->m_Name) : std::string());
             return 0;
         }
     }
-    if (links.Message("CMESSAGE_BUYITEM", 1, std::string(), GetStringCash(price)) != 1) return 0;
+    if (links.Message("CMESSAGE_BUYITEM", MESSAGE_YESNO, std::string(), GetStringCash(price)) != 1) return 0;
     if (gMyProfile->UpdateCash(-price, 1) != 1) return 0;
     ++item->m_Owned;
     switch (item->m_ItemType) {

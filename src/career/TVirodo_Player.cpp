@@ -15,6 +15,7 @@
 #include "services/Utf8.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
+#include "shell/Tuning.h"
 #include "shell/Names.h"
 #include "services/Random.h"
 #include "shell/SaveLine.h"

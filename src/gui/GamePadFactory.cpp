@@ -4,7 +4,8 @@
 
 #include "platform/Input.h"
 #include "gui/TControlBindings.h"
-#include "shell/Globals.h"
+
+int gJoyCount = 0;
 
 TQorPadPtr CreateGamePad(int human, int virodo) {
     gJoyCount = plat::JoyCount();

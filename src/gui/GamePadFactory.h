@@ -4,4 +4,6 @@
 // first joystick's buttons and X/Y axes too; a computer player's pad has no mappings and is written directly.
 #include "gui/TQorPad.h"
 
+extern int gJoyCount;   // joysticks attached, as last counted (by the pad factory and the settings dialog)
+
 TQorPadPtr CreateGamePad(int human, int virodo);

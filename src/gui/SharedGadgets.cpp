@@ -12,18 +12,11 @@ qor_TButton* btn_MessageBox_Yes = nullptr;
 qor_TButton* btn_MessageBox_No = nullptr;
 qor_TTextField* txt_MessageBox_Txt = nullptr;
 
-namespace {
-template <class T>
-T* Find(const char* path) {
-    return dynamic_cast<T*>(qor_GetGadget(path));
-}
-}  // namespace
-
 void BindSharedGadgets() {
-    pan_MessageBoxBack = Find<qor_TPanel>("pan_messageboxback");
-    pan_MessageBoxFore = Find<qor_TPanel>("pan_messageboxfore");
-    lbl_MessageBox_Description = Find<qor_TLabel>("pan_messageboxfore/lbl_Description");
-    btn_MessageBox_Yes = Find<qor_TButton>("pan_messageboxfore/btn_yes");
-    btn_MessageBox_No = Find<qor_TButton>("pan_messageboxfore/btn_no");
-    txt_MessageBox_Txt = Find<qor_TTextField>("pan_messageboxfore/txt_field");
+    pan_MessageBoxBack = qor_FindGadget<qor_TPanel>("pan_messageboxback");
+    pan_MessageBoxFore = qor_FindGadget<qor_TPanel>("pan_messageboxfore");
+    lbl_MessageBox_Description = qor_FindGadget<qor_TLabel>("pan_messageboxfore/lbl_Description");
+    btn_MessageBox_Yes = qor_FindGadget<qor_TButton>("pan_messageboxfore/btn_yes");
+    btn_MessageBox_No = qor_FindGadget<qor_TButton>("pan_messageboxfore/btn_no");
+    txt_MessageBox_Txt = qor_FindGadget<qor_TTextField>("pan_messageboxfore/txt_field");
 }

@@ -13,16 +13,15 @@ using qor_Extra = std::variant<std::monostate, std::string, qor_TScreen*, qor_TG
 class qor_TEvent;
 using qor_EventPtr = std::shared_ptr<qor_TEvent>;
 
-enum qor_EventIDs {
-    EVENT_SETSCREEN = 1,
-    EVENT_GADGETACTION = 11,
-    EVENT_GADGETSELECT = 12,
-    EVENT_GADGETOPEN = 13,
-    EVENT_GADGETCLOSE = 14,
-    EVENT_HIDE = 15,
-    EVENT_SHOW = 16,
-    EVENT_MOUSEOVER = 21,
-};
+// Event ids (qor_TEvent::gID).
+constexpr int EVENT_SETSCREEN = 1;
+constexpr int EVENT_GADGETACTION = 11;
+constexpr int EVENT_GADGETSELECT = 12;
+constexpr int EVENT_GADGETOPEN = 13;
+constexpr int EVENT_GADGETCLOSE = 14;
+constexpr int EVENT_HIDE = 15;
+constexpr int EVENT_SHOW = 16;
+constexpr int EVENT_MOUSEOVER = 21;
 
 class qor_TEvent {
 public:

@@ -89,3 +89,8 @@ protected:
 
 // Finds a gadget by a "/"-separated path: a registered panel, then direct children by name.
 qor_TGadget* qor_GetGadget(const std::string& path, qor_TGadget* root = nullptr);
+// The gadget at the path when it is of type T; null when it is missing or of another type.
+template <class T>
+T* qor_FindGadget(const std::string& path) {
+    return dynamic_cast<T*>(qor_GetGadget(path));
+}

@@ -1,6 +1,7 @@
 #include "screens/ScreenSetUps.h"
 
 #include "screens/GuiDispatch.h"
+#include "shell/EngineMode.h"
 
 namespace {
 // Screens and engines still to come; each does nothing until it exists.
@@ -60,7 +61,7 @@ void TEngine_Match_Free3D() {}
 
 void EngineUpdate(int mode) {
     switch (mode) {
-        case 1: DispatchGuiEvents(); break;
+        case ENGINE_PAUSED: DispatchGuiEvents(); break;
         default: break;   // race, karting, darts and match engines
     }
 }
@@ -68,7 +69,7 @@ void EngineUpdate(int mode) {
 void EngineRender(int mode, float tween) {
     (void)tween;
     switch (mode) {
-        case 1: TScreen_Pause_RenderPause(); break;
+        case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
         default: break;
     }
 }

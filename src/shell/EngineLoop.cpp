@@ -11,6 +11,7 @@
 #include "shell/Drawing.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
+#include "shell/EngineMode.h"
 #include "shell/MusicRotation.h"
 #include "shell/Tuning.h"
 
@@ -64,10 +65,10 @@ void RunEngineLoop(const TEngineLoopHooks& hooks) {
             gUpdateAccumulator -= step;
         }
         const float tween = static_cast<float>(gUpdateAccumulator) / static_cast<float>(step);
-        if (gEngineMode == 0) return;
+        if (gEngineMode == ENGINE_MANAGEMENT) return;
         if (hooks.render) hooks.render(tween);
         if (hooks.checkPause) hooks.checkPause();
-        if (gEngineMode == 0) return;
+        if (gEngineMode == ENGINE_MANAGEMENT) return;
     }
 }
 

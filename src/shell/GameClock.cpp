@@ -1,7 +1,6 @@
 #include "shell/GameClock.h"
 
-#include "shell/Globals.h"
-
+int gGameTime = 0;
 int64_t gClockOffset = 0;
 
 void StartGameClock(int64_t now) {

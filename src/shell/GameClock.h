@@ -3,6 +3,7 @@
 // added to the offset, so the clock resumes where it stood.
 #include <cstdint>
 
+extern int gGameTime;           // game clock in milliseconds
 extern int64_t gClockOffset;
 
 void StartGameClock(int64_t now);   // the clock reads 0 at now

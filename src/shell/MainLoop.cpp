@@ -12,6 +12,7 @@
 #include "shell/EngineLoop.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
+#include "shell/EngineMode.h"
 #include "screens/GuiDispatch.h"
 #include "shell/MusicRotation.h"
 #include "shell/Panel.h"
@@ -22,14 +23,14 @@ int MainLoopPass() {
     CheckMusicTrack();
     int exitFlag = 0;
     switch (gEngineMode) {
-        case 0:
+        case ENGINE_MANAGEMENT:
             DrawGuiFrame();
             exitFlag = DispatchGuiEvents();
             break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
+        case ENGINE_HORSERACE:
+        case ENGINE_KARTING:
+        case ENGINE_DARTS:
+        case ENGINE_MATCH:
             RunEngineLoop();
             break;
         default:

@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "screens/ScreenSetUps.h"
 #include "shell/Globals.h"
+#include "shell/EngineMode.h"
 #include "shell/SoundBank.h"
 
 plat::SoundPtr music;
@@ -14,7 +15,7 @@ float gFade = 0.0f;
 }  // namespace
 
 float StepMusicFade(float level, float target, int engineMode) {
-    if (engineMode == 5) {
+    if (engineMode == ENGINE_MATCH) {
         if (level > 0.0f) level -= 0.01f;
         return level;
     }

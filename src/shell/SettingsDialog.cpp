@@ -15,6 +15,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/DisplayModes.h"
 #include "shell/Globals.h"
+#include "gui/GamePadFactory.h"
 #include "shell/LanguageSetup.h"
 #include "shell/SettingsFile.h"
 #include "shell/SharedImages.h"
@@ -34,10 +35,6 @@ int ok = 0;
 int lastJoyCheck = 0;
 
 namespace {
-template <class T>
-T* Find(const char* path) {
-    return dynamic_cast<T*>(qor_GetGadget(path));
-}
 
 std::string SettingsPath() {
     return gSaveLoc + "Settings/Settings.ini";
@@ -57,11 +54,11 @@ void FillResolutionList() {
 }
 
 void SetUpSettingsDialog() {
-    lbl_Version = Find<qor_TLabel>("pan_settings/lbl_version");
+    lbl_Version = qor_FindGadget<qor_TLabel>("pan_settings/lbl_version");
     if (lbl_Version) lbl_Version->SetText(gVersion);
-    btn_ok = Find<qor_TButton>("pan_settings/btn_ok");
-    can_Title = Find<qor_TCanvas>("pan_settings/can_title");
-    can_Lang = Find<qor_TCanvas>("pan_settings/can_lang");
+    btn_ok = qor_FindGadget<qor_TButton>("pan_settings/btn_ok");
+    can_Title = qor_FindGadget<qor_TCanvas>("pan_settings/can_title");
+    can_Lang = qor_FindGadget<qor_TCanvas>("pan_settings/can_lang");
     if (can_Title) {
         can_Title->SetBackground(0);
         can_Title->SetDraw(DrawSettingsTitle);
@@ -70,18 +67,18 @@ void SetUpSettingsDialog() {
         can_Lang->SetBackground(0);
         can_Lang->SetDraw(DrawSettingsLanguage);
     }
-    cmb_Language = Find<qor_TComboBox>("pan_settings/cmb_language");
+    cmb_Language = qor_FindGadget<qor_TComboBox>("pan_settings/cmb_language");
     locales = GetAvailableLocales();
     if (cmb_Language) {
         for (const std::string& code : locales) cmb_Language->AddItem(GetLanguage(code, 1), 0);
     }
-    cmb_Screen = Find<qor_TComboBox>("pan_settings/cmb_screen");
+    cmb_Screen = qor_FindGadget<qor_TComboBox>("pan_settings/cmb_screen");
     if (cmb_Screen) {
         cmb_Screen->AddItem(GetLocaleText("settings_Window", ""), 0);
         cmb_Screen->AddItem(GetLocaleText("settings_FullScreen", ""), 0);
     }
-    cmb_Res = Find<qor_TComboBox>("pan_settings/cmb_res");
-    cmb_Detail = Find<qor_TComboBox>("pan_settings/cmb_detail");
+    cmb_Res = qor_FindGadget<qor_TComboBox>("pan_settings/cmb_res");
+    cmb_Detail = qor_FindGadget<qor_TComboBox>("pan_settings/cmb_detail");
     if (cmb_Detail) {
         cmb_Detail->AddItem(GetLocaleText("settings_High", ""), 0);
         cmb_Detail->AddItem(GetLocaleText("settings_Low", ""), 0);
@@ -90,7 +87,7 @@ void SetUpSettingsDialog() {
     if (cmb_Language) cmb_Language->SelectItem(GetLanguageNum(LoadVariableString(SettingsPath(), "language")));
     if (cmb_Screen) cmb_Screen->SelectItem(static_cast<int>(LoadVariable(SettingsPath(), "fullscreen", 0, 1)));
     if (cmb_Detail) cmb_Detail->SelectItem(static_cast<int>(LoadVariable(SettingsPath(), "lowdetail", 0, 1)));
-    lbl_Joypad = Find<qor_TLabel>("pan_settings/lbl_joypad");
+    lbl_Joypad = qor_FindGadget<qor_TLabel>("pan_settings/lbl_joypad");
     gDebugMode = static_cast<int>(LoadVariable(SettingsPath(), "debug", 0, 2));
 }
 

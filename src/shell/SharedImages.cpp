@@ -4,6 +4,7 @@
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
+plat::ImagePtr imgCash;
 plat::ImagePtr imgHelp;
 plat::ImagePtr imgTitle;
 plat::ImagePtr imgStar;

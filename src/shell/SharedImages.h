@@ -1,8 +1,9 @@
 #pragma once
-// Pictures that several screens share, loaded once at start-up before any window opens (imgCash is in
-// shell/Globals.h, the backgrounds in shell/Backgrounds.h).
+// Pictures that several screens share, loaded once at start-up before any window opens (the backgrounds
+// are in shell/Backgrounds.h); null when missing (nothing shows).
 #include "platform/Image.h"
 
+extern plat::ImagePtr imgCash;
 extern plat::ImagePtr imgHelp;
 extern plat::ImagePtr imgTitle;
 extern plat::ImagePtr imgStar;

@@ -1,13 +1,16 @@
 #include "shell/SoundBank.h"
 
 #include "services/AppLog.h"
-#include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
+plat::ChannelPtr chn_FX;
 plat::ChannelPtr chn_Music;
 plat::ChannelPtr chn_Interface;
 plat::ChannelPtr chn_CasinoAmbience;
 
+plat::SoundPtr snd_Cash;
+plat::SoundPtr snd_Achievement;
+plat::SoundPtr snd_News;
 plat::SoundPtr snd_Click;
 plat::SoundPtr snd_SelectActivity;
 plat::SoundPtr snd_Open;

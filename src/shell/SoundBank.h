@@ -10,8 +10,13 @@ inline constexpr const char* CAUDIODRIVER = "DozaRader";
 
 extern plat::ChannelPtr chn_Music;
 extern plat::ChannelPtr chn_Interface;
-extern plat::ChannelPtr chn_CasinoAmbience;   // chn_FX is in shell/Globals.h
+extern plat::ChannelPtr chn_CasinoAmbience;
+extern plat::ChannelPtr chn_FX;
 
+// Null when missing (nothing plays).
+extern plat::SoundPtr snd_Cash;
+extern plat::SoundPtr snd_Achievement;
+extern plat::SoundPtr snd_News;
 extern plat::SoundPtr snd_Click;
 extern plat::SoundPtr snd_SelectActivity;
 extern plat::SoundPtr snd_Open;

@@ -19,7 +19,7 @@
 #include "shell/Credits.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/EngineLoop.h"
-#include "shell/GameLinks.h"
+#include "shell/TGameLinks.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"

@@ -13,6 +13,10 @@ float gRestEnergyRecovery = 0.0f;
 float gDailyEnergyRecovery = 0.0f;
 float gHappinessFromActivity = 0.0f;
 float gHappinessDrain = 0.0f;
+int gTourFinalsId = 1;
+int gDropSpeedDays = 0;
+int gDropStaminaDays = 0;
+int gRetirementAge = 0;
 
 float DesignOffset(int displaySize, int designSize) {
     return static_cast<float>((displaySize - designSize) / 2);

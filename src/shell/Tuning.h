@@ -12,6 +12,10 @@ extern float gRestEnergyRecovery;     // 0..100
 extern float gDailyEnergyRecovery;    // 0..100
 extern float gHappinessFromActivity;  // 0..100
 extern float gHappinessDrain;         // 0..100
+extern int gTourFinalsId;             // id of the season's tour finals ("tourfinalsid", 1..1000)
+extern int gDropSpeedDays;            // days without speed training before speed fades (20..1000), less the age
+extern int gDropStaminaDays;          // the same for stamina
+extern int gRetirementAge;            // 15..50
 
 // (display - design) / 2, truncated toward zero: where the 800 by 600 design area starts.
 float DesignOffset(int displaySize, int designSize);

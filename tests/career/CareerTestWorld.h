@@ -12,6 +12,8 @@
 #include "career/TProfile.h"
 #include "platform/FileSystem.h"
 #include "shell/Globals.h"
+#include "shell/EngineMode.h"
+#include "shell/Tuning.h"
 #include "shell/TCipher.h"
 #include "support/TestSupport.h"
 

@@ -6,6 +6,7 @@
 #include "career/TShopItem.h"
 #include "career/TVirodo_Player.h"
 #include "CareerTestWorld.h"
+#include "shell/EngineMode.h"
 
 namespace {
 

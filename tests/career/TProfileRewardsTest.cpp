@@ -11,6 +11,7 @@
 #include "CareerTestWorld.h"
 #include "shell/Formatting.h"
 #include "services/Random.h"
+#include "shell/Tuning.h"
 
 namespace {
 

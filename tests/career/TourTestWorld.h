@@ -17,6 +17,7 @@
 #include "services/Locale.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
+#include "shell/Tuning.h"
 #include "services/Random.h"
 
 namespace cvtest {

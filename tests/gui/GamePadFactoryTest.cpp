@@ -5,7 +5,6 @@
 #include "gui/TQorControlMapButton.h"
 #include "gui/TQorControlMapKey.h"
 #include "screens/TScreen_Options.h"
-#include "shell/Globals.h"
 
 using namespace padtest;
 

@@ -6,7 +6,7 @@
 
 #include "shell/EngineLoop.h"
 #include "shell/GameClock.h"
-#include "shell/Globals.h"
+#include "shell/EngineMode.h"
 
 namespace {
 

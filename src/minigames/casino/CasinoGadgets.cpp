@@ -27,15 +27,8 @@ float MidScreenY = 0.0f;
 float dealerY = 0.0f;
 float playerY = 0.0f;
 
-namespace {
-template <class T>
-T* Find(const std::string& path) {
-    return dynamic_cast<T*>(qor_GetGadget(path));
-}
-}  // namespace
-
 void BindCasinoGadgets() {
-    pan_Casino_Nav = Find<qor_TPanel>("pan_casinonav");
+    pan_Casino_Nav = qor_FindGadget<qor_TPanel>("pan_casinonav");
     const struct {
         qor_TButton** ref;
         const char* name;
@@ -51,17 +44,17 @@ void BindCasinoGadgets() {
         *b.ref = qor_CreateImageButton(b.name, gAppLoc + b.image, x, 9, 32, 32, pan_Casino_Nav);
         x += 42;
     }
-    btn_BlackJackHit = Find<qor_TButton>("pan_blackjackcontrols/btn_hit");
-    btn_BlackJackHold = Find<qor_TButton>("pan_blackjackcontrols/btn_hold");
-    pan_Stake = Find<qor_TPanel>("pan_stake");
+    btn_BlackJackHit = qor_FindGadget<qor_TButton>("pan_blackjackcontrols/btn_hit");
+    btn_BlackJackHold = qor_FindGadget<qor_TButton>("pan_blackjackcontrols/btn_hold");
+    pan_Stake = qor_FindGadget<qor_TPanel>("pan_stake");
     for (size_t i = 0; i < btn_Stake.size(); ++i) {
-        btn_Stake[i] = Find<qor_TButton>("pan_stake/btn_stake_" + std::to_string(i + 1));
+        btn_Stake[i] = qor_FindGadget<qor_TButton>("pan_stake/btn_stake_" + std::to_string(i + 1));
     }
-    pan_RouletteControls = Find<qor_TPanel>("pan_roulettecontrols");
-    lbl_RouletteBall = Find<qor_TLabel>("pan_rouletteball/lbl_ball");
-    lbl_RouletteTotal = Find<qor_TLabel>("pan_roulettecontrols/lbl_bettotal");
-    btn_RouletteSpin = Find<qor_TButton>("pan_roulettecontrols/btn_spin");
-    btn_RouletteClear = Find<qor_TButton>("pan_roulettecontrols/btn_clear");
+    pan_RouletteControls = qor_FindGadget<qor_TPanel>("pan_roulettecontrols");
+    lbl_RouletteBall = qor_FindGadget<qor_TLabel>("pan_rouletteball/lbl_ball");
+    lbl_RouletteTotal = qor_FindGadget<qor_TLabel>("pan_roulettecontrols/lbl_bettotal");
+    btn_RouletteSpin = qor_FindGadget<qor_TButton>("pan_roulettecontrols/btn_spin");
+    btn_RouletteClear = qor_FindGadget<qor_TButton>("pan_roulettecontrols/btn_clear");
 }
 
 void SetTableCentre() {

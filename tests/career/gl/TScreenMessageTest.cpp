@@ -9,6 +9,7 @@
 #include "platform/ImageFont.h"
 #include "services/AppLog.h"
 #include "shell/Globals.h"
+#include "shell/GameClock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/GameLinks.h"
+#include "shell/TGameLinks.h"
 
 #include "match/TEngine_Match.h"
 #include "screens/MessageBox.h"

@@ -13,6 +13,8 @@
 #include "services/Locale.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
+#include "shell/SoundBank.h"
+#include "shell/Tuning.h"
 #include "services/Random.h"
 
 namespace {
@@ -36,7 +38,7 @@ int TProfile::CheckSponsorOffers(int stagesWon) {
             if (sponsor_Level[k] != 0) continue;
             sponsor_Level[k] = 1;
             const int amount = SPONSORPAYMENT;
-            links.Message("CMESSAGE_SPONSORNEW", 0, links.SponsorName(k), GetStringCash(amount));
+            links.Message("CMESSAGE_SPONSORNEW", MESSAGE_OK, links.SponsorName(k), GetStringCash(amount));
             UpdateCash(amount, 1);
             sponsorearnings += amount;
             TNews::Create(today, links.LastMessageText(), 1);
@@ -56,14 +58,14 @@ int TProfile::CheckSponsorOffers(int stagesWon) {
     const std::string name = links.SponsorName(candidate);
     if (Rand(1, 2) == 1) {
         if (happiness < SPONSORHAPPINESS) {
-            links.Message("CMESSAGE_NOSPONSORHAPPINESS", 0, name);
+            links.Message("CMESSAGE_NOSPONSORHAPPINESS", MESSAGE_OK, name);
             return 0;
         }
     } else if (GetLifestyle() < SPONSORLIFESTYLE * newLevel) {
-        links.Message("CMESSAGE_NOSPONSORLIFESTYLE", 0, name);
+        links.Message("CMESSAGE_NOSPONSORLIFESTYLE", MESSAGE_OK, name);
         return 0;
     }
-    links.Message("CMESSAGE_SPONSORUPDATE", 0, name, GetStringCash(amount));
+    links.Message("CMESSAGE_SPONSORUPDATE", MESSAGE_OK, name, GetStringCash(amount));
     UpdateCash(amount, 1);
     sponsor_Level[candidate] = newLevel;
     sponsorearnings += amount;
@@ -101,7 +103,7 @@ int TProfile::CheckRankAchievements() {
     const int rank = player->rank;
     bool shown = false;
     if (rank == 1 && CheckAchievement(13) == 1) {
-        links.Message("CMESSAGE_RANK1", 0);
+        links.Message("CMESSAGE_RANK1", MESSAGE_OK);
         shown = true;
     }
     struct Step {
@@ -112,7 +114,7 @@ int TProfile::CheckRankAchievements() {
     for (const Step& s : {Step{10, 12, "10"}, Step{50, 11, "50"}, Step{100, 10, "100"}}) {
         if (rank > s.limit) continue;
         if (CheckAchievement(s.achievement) == 1 && !shown) {
-            links.Message("CMESSAGE_NEWRANK", 0, std::string(), s.amount);
+            links.Message("CMESSAGE_NEWRANK", MESSAGE_OK, std::string(), s.amount);
             shown = true;
         }
     }
@@ -131,7 +133,7 @@ int TProfile::CheckMoneyGrant() {
     if ((week != 10 && week != 20 && week != 30) || cash > GRANTCASHLIMIT) return 0;
     const std::shared_ptr<TVirodo_Player> player = GetPlayer();
     const std::shared_ptr<TNation> nation = TNation::GetNationById(player ? player->nationality : 0);
-    TCareerLinks::Get().Message("CMESSAGE_MONEYGRANT", 0, nation ? nation->nationality : std::string(),
+    TCareerLinks::Get().Message("CMESSAGE_MONEYGRANT", MESSAGE_OK, nation ? nation->nationality : std::string(),
                                 GetStringCash(GRANTAMOUNT));
     UpdateCash(GRANTAMOUNT, 1);
     othermoney += GRANTAMOUNT;
@@ -156,13 +158,13 @@ int TProfile::CheckGymStats() {
     const int64_t speedAllowance = static_cast<int64_t>(gDropSpeedDays) - age;
     const int64_t staminaAllowance = static_cast<int64_t>(gDropStaminaDays) - age;
     if (player->abSpeed > 1 && today > lastgym_speed + speedAllowance) {
-        links.Message("CMESSAGE_DROPSPEED", 0, std::string(), std::to_string(speedAllowance));
+        links.Message("CMESSAGE_DROPSPEED", MESSAGE_OK, std::string(), std::to_string(speedAllowance));
         --player->abSpeed;
         lastgym_speed = today;
         return 0;
     }
     if (player->abStamina > 1 && today > lastgym_stamina + staminaAllowance) {
-        links.Message("CMESSAGE_DROPSTAMINA", 0, std::string(), std::to_string(staminaAllowance));
+        links.Message("CMESSAGE_DROPSTAMINA", MESSAGE_OK, std::string(), std::to_string(staminaAllowance));
         --player->abStamina;
         lastgym_stamina = today;
         return 0;
@@ -199,6 +201,6 @@ int TProfile::DoEndSeasonSkillLoss() {
                        &p->abVolley}) {
         lowered += TVirodo_Player::DropSkill(*skill);
     }
-    if (lowered > 0) TCareerLinks::Get().Message("CMESSAGE_OFFSEASONSTATSFALL", 0);
+    if (lowered > 0) TCareerLinks::Get().Message("CMESSAGE_OFFSEASONSTATSFALL", MESSAGE_OK);
     return 0;
 }

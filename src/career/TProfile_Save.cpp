@@ -150,7 +150,7 @@ int TProfile::SaveProfile() {
     const std::string path = SavePath(savename);
     if (!IsUsableSaveName(savename)) {
         AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, unusable save name: " + savename);
-        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, savename);
+        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, savename);
         return -1;
     }
     TSaveBuffer out;
@@ -166,7 +166,7 @@ int TProfile::SaveProfile() {
     for (int i = 0; i < SPARELINES; ++i) MyWriteLine(out, "SPARE");
     if (!plat::WriteFileAtomic(path, out.Bytes())) {
         AppLog("ERROR! >>>>>>>>>>>>>> Career could not be saved: " + path);
-        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, savename);
+        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, savename);
         return -1;
     }
     return 0;

@@ -1,0 +1,3 @@
+#include "shell/EngineMode.h"
+
+int gEngineMode = ENGINE_MANAGEMENT;
