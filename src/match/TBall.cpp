@@ -2,6 +2,9 @@
 
 std::unique_ptr<TBall::List> TBall::list;
 float TBall::gBallSize = 0.0f;
+float TBall::gFriction = 0.0f;
+float TBall::gGravity = 0.0f;
+float TBall::gBounce = 0.0f;
 float TBall::servepower = 0.0f;
 std::array<plat::SoundPtr, 2> TBall::snd_Bounce;
 plat::SoundPtr TBall::snd_Net;

@@ -3,6 +3,7 @@
 #include "career/TCareerLinks.h"
 #include "career/TVirodo_Player.h"
 #include "gui/qorpad.h"
+#include "match/TBall.h"
 #include "services/AppLog.h"
 
 int TEngine_Match::state = 0;
@@ -53,4 +54,32 @@ void TEngine_Match::PlayFX(const plat::SoundPtr& sound) {
     if (!sound) return;
     const plat::ChannelPtr channel = plat::PlaySound(sound);
     plat::SetChannelVolume(channel, TCareerLinks::Get().SoundFxVolume() / 100.0f);
+}
+
+int TEngine_Match::GetServerId() {
+    if (state == INPLAY || state == OVER) return 0;
+    if ((server == 0 || server == 1) && player[server]) return player[server]->id;
+    return 0;
+}
+
+std::shared_ptr<TVirodo_Player> TEngine_Match::GetServer() {
+    if (state != SERVICE) return nullptr;
+    return (server == 0 || server == 1) ? player[server] : nullptr;
+}
+
+std::shared_ptr<TVirodo_Player> TEngine_Match::GetHumanPlayer() {
+    for (const auto& p : player) {
+        if (p && p->controller == 1) return p;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<TVirodo_Player> TEngine_Match::GetNextHitter(const TBall& ball) {
+    if (player[0] && player[1]) {
+        if (player[1]->id == ball.lasthitby) return player[0];
+        if (player[0]->id == ball.lasthitby) return player[1];
+    }
+    if (server == 0 && player[1]) return player[1];
+    if (server == 1 && player[0]) return player[0];
+    return player[0] ? player[0] : player[1];
 }

@@ -11,6 +11,7 @@
 
 class TVirodo_Player;
 class TFixture;
+class TBall;
 
 class TEngine_Match {
 public:
@@ -58,6 +59,12 @@ public:
 
     // Marks every player of the match NOT READY and flushes the pads, before every point.
     static int ResetStatesAll();
+    // Queries: the serving player's id (0 during a rally, after the match or with no player); the server
+    // while the match is in SERVICE; the human player; the player to play a ball next.
+    static int GetServerId();
+    static std::shared_ptr<TVirodo_Player> GetServer();
+    static std::shared_ptr<TVirodo_Player> GetHumanPlayer();
+    static std::shared_ptr<TVirodo_Player> GetNextHitter(const TBall& ball);
     // Zeroes the score for a new match: player 0 serves a first serve from side 2.
     static void ResetScore();
 

@@ -52,39 +52,39 @@ struct Bounce {
 };
 
 TEST_F(BallRulesTest, BouncesAtTheBoxAndCourtEdgesLetsAcesAndSecondBounces) {
-    const int S = TBall::SERVED, P = TBall::INPLAY, D = TBall::DEAD;
+    const int S = TBall::SERVED, I = TBall::INPLAY, D = TBall::DEAD;
     const std::vector<Bounce> cases = {
-        {"serve into box 1", S, 0, 1, 100, 300, 0, 1, 1, 1, {0, 0}, P, 0, M::INPLAY, "", {1, 0, 0, 0, 0}},
-        {"serve on the centre line's tolerance", S, 0, 1, -20, 300, 0, 1, 1, 1, {0, 0}, P, 0, M::INPLAY, "",
+        {"serve into box 1", S, 0, 1, 100, 300, 0, 1, 1, 1, {0, 0}, I, 0, M::INPLAY, "", {1, 0, 0, 0, 0}},
+        {"serve on the centre line's tolerance", S, 0, 1, -20, 300, 0, 1, 1, 1, {0, 0}, I, 0, M::INPLAY, "",
          {1, 0, 0, 0, 0}},
         {"serve just past the centre line", S, 0, 1, -21, 300, 0, 1, 1, 1, {0, 0}, D, 1, M::SERVICE,
          "SECOND SERVE", {0, 0, 0, 0, 0}},
         {"serve box 2 past the side line", S, 0, 2, -421, 300, 0, 1, 1, 1, {0, 0}, D, 1, M::SERVICE,
          "SECOND SERVE", {0, 0, 0, 0, 0}},
-        {"serve on the service line's tolerance", S, 0, 2, -100, 670, 0, 1, 1, 1, {0, 0}, P, 0, M::INPLAY, "",
+        {"serve on the service line's tolerance", S, 0, 2, -100, 670, 0, 1, 1, 1, {0, 0}, I, 0, M::INPLAY, "",
          {1, 0, 0, 0, 0}},
         {"serve long", S, 0, 2, -100, 671, 0, 1, 1, 1, {0, 0}, D, 1, M::SERVICE, "SECOND SERVE", {0, 0, 0, 0, 0}},
         {"second serve long: double fault", S, 1, 2, -100, 700, 0, 1, 1, 1, {0, 1}, D, 0, M::SERVICE, "",
          {0, 0, 0, 0, 0}},
-        {"second serve in", S, 1, 2, -100, 300, 0, 1, 1, 1, {0, 0}, P, 1, M::INPLAY, "", {0, 0, 0, 0, 0}},
+        {"second serve in", S, 1, 2, -100, 300, 0, 1, 1, 1, {0, 0}, I, 1, M::INPLAY, "", {0, 0, 0, 0, 0}},
         {"let on a first serve", S, 0, 1, 100, 300, 1, 1, 1, 1, {0, 0}, D, 0, M::SERVICE, "LET",
          {0, -1, 0, 0, 0}},
         {"let on a second serve", S, 1, 1, 100, 300, 1, 1, 1, 1, {0, 0}, D, 1, M::SERVICE, "LET",
          {0, 0, 0, 0, 0}},
         {"net cord serve landing outside: a fault", S, 0, 1, 100, 900, 1, 1, 1, 1, {0, 0}, D, 1, M::SERVICE,
          "SECOND SERVE", {0, 0, 0, 0, 0}},
-        {"rally ball on the lines' tolerance", P, 0, 1, 420, 1220, 0, 1, 2, 1, {0, 0}, P, 0, M::INPLAY, "",
+        {"rally ball on the lines' tolerance", I, 0, 1, 420, 1220, 0, 1, 2, 1, {0, 0}, I, 0, M::INPLAY, "",
          {0, 0, 0, 0, 0}},
-        {"rally ball long and wide: one point", P, 0, 1, 500, 1300, 0, 1, 2, 1, {0, 1}, D, 0, M::SERVICE, "",
+        {"rally ball long and wide: one point", I, 0, 1, 500, 1300, 0, 1, 2, 1, {0, 1}, D, 0, M::SERVICE, "",
          {0, 0, 1, 0, 0}},
-        {"rally ball wide on the far side", P, 0, 1, -421, -900, 0, 1, 2, 1, {0, 1}, D, 0, M::SERVICE, "",
+        {"rally ball wide on the far side", I, 0, 1, -421, -900, 0, 1, 2, 1, {0, 1}, D, 0, M::SERVICE, "",
          {0, 0, 1, 0, 0}},
-        {"second bounce of an untouched serve: ace", P, 0, 1, 100, 900, 0, 2, 1, 1, {1, 0}, D, 0, M::SERVICE,
+        {"second bounce of an untouched serve: ace", I, 0, 1, 100, 900, 0, 2, 1, 1, {1, 0}, D, 0, M::SERVICE,
          "ACE!", {0, 0, 0, 1, 1}},
-        {"second bounce anywhere: the hitter's point", P, 0, 1, 900, 5000, 0, 2, 3, 1, {1, 0}, D, 0, M::SERVICE,
+        {"second bounce anywhere: the hitter's point", I, 0, 1, 900, 5000, 0, 2, 3, 1, {1, 0}, D, 0, M::SERVICE,
          "", {0, 0, 0, 1, 0}},
         // A first bounce on the hitter's own half never crossed the net: out, not in.
-        {"rally ball bouncing before the net", P, 0, 1, 0, -300, 0, 1, 2, 0, {0, 1}, D, 0, M::SERVICE, "",
+        {"rally ball bouncing before the net", I, 0, 1, 0, -300, 0, 1, 2, 0, {0, 1}, D, 0, M::SERVICE, "",
          {0, 0, 1, 0, 0}},
         {"serve bouncing before the net", S, 0, 1, 100, -300, 0, 1, 1, 0, {0, 0}, D, 1, M::SERVICE,
          "SECOND SERVE", {0, 0, 0, 0, 0}},
@@ -152,15 +152,15 @@ struct NetCase {
 };
 
 TEST_F(BallRulesTest, NetBallsNetCordsAndClearBalls) {
-    const int S = TBall::SERVED, P = TBall::INPLAY, D = TBall::DEAD;
+    const int S = TBall::SERVED, I = TBall::INPLAY, D = TBall::DEAD;
     const std::vector<NetCase> cases = {
-        {"rally ball into the net", P, 0, -10, 10, 89.9f, {0, 1}, D, 0, 0, 0, true},
+        {"rally ball into the net", I, 0, -10, 10, 89.9f, {0, 1}, D, 0, 0, 0, true},
         {"first serve into the net", S, 0, -10, 10, 50, {0, 0}, D, 0, 1, 0, true},
         {"second serve into the net", S, 1, -10, 10, 50, {0, 1}, D, 0, 0, 0, true},
         {"serve on the cord: a let", S, 0, -10, 10, 90, {0, 0}, S, 1, 0, 1, false},
-        {"rally ball on the cord flies on", P, 0, 10, -10, 94.9f, {0, 0}, P, 0, 0, 1, false},
-        {"clear of the cord", P, 0, -10, 10, 95, {0, 0}, P, 0, 0, 1, false},
-        {"ending on the net plane has not crossed", P, 0, -10, 0, 20, {0, 0}, P, 0, 0, 0, false},
+        {"rally ball on the cord flies on", I, 0, 10, -10, 94.9f, {0, 0}, I, 0, 0, 1, false},
+        {"clear of the cord", I, 0, -10, 10, 95, {0, 0}, I, 0, 0, 1, false},
+        {"ending on the net plane has not crossed", I, 0, -10, 0, 20, {0, 0}, I, 0, 0, 0, false},
     };
     for (const NetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +178,9 @@ TEST_F(BallRulesTest, NetBallsNetCordsAndClearBalls) {
         EXPECT_EQ(ball->let, c.expLet);
         EXPECT_EQ(M::servenum, c.expServenum);
         EXPECT_EQ(ball->netcrossed, c.expNetCrossed);
-        if (c.expBack) EXPECT_EQ(ball->z, c.oldz);
+        if (c.expBack) {
+            EXPECT_EQ(ball->z, c.oldz);
+        }
         TBall::ClearAll();
     }
 }

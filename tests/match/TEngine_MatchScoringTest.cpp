@@ -15,9 +15,9 @@ void Play(const std::string& winners) {
 }
 
 // N points in a row for one slot.
-std::string Run(char who, int n) { return std::string(static_cast<size_t>(n), who); }
+std::string Points(char who, int n) { return std::string(static_cast<size_t>(n), who); }
 
-std::string Game(char who) { return Run(who, 4); }
+std::string Game(char who) { return Points(who, 4); }
 
 std::string Named(const char* key, const std::string& name) { return GetLocaleText(key) + " " + name; }
 
@@ -48,9 +48,9 @@ TEST_F(MatchTest, PointSequencesGiveTheScoreServerSideAndEnds) {
          Game('0') + Game('1') + Game('0') + Game('1') + Game('0') + Game('1') + Game('0') + Game('1') +
              Game('0') + Game('0'),
          {0, 0}, {0, 0}, {1, 0}, {{6, 4}, {0, 0}}, 0, 1, 2, M::SERVICE},
-        {"N=3: straight sets over three", 3, 3, Run('1', 24), {0, 0}, {0, 0}, {0, 2}, {{0, 3}, {0, 3}}, -1, -1, 2,
+        {"N=3: straight sets over three", 3, 3, Points('1', 24), {0, 0}, {0, 0}, {0, 2}, {{0, 3}, {0, 3}}, -1, -1, 2,
          M::OVER},
-        {"N=3: five sets, 3-2 in sets", 3, 5, Run('0', 24) + Run('1', 24) + Run('0', 12), {0, 0},
+        {"N=3: five sets, 3-2 in sets", 3, 5, Points('0', 24) + Points('1', 24) + Points('0', 12), {0, 0},
          {0, 0}, {3, 2}, {{3, 0}, {3, 0}, {0, 3}, {0, 3}, {3, 0}}, -1, -1, 2, M::OVER},
     };
     for (const Sequence& c : cases) {
@@ -61,8 +61,12 @@ TEST_F(MatchTest, PointSequencesGiveTheScoreServerSideAndEnds) {
         EXPECT_EQ(M::games, c.expGames);
         EXPECT_EQ(M::sets, c.expSets);
         for (size_t row = 0; row < c.expHistory.size(); ++row) EXPECT_EQ(M::history[row], c.expHistory[row]) << row;
-        if (c.expServer >= 0) EXPECT_EQ(M::server, c.expServer);
-        if (c.expServeSide >= 0) EXPECT_EQ(M::serveside, c.expServeSide);
+        if (c.expServer >= 0) {
+            EXPECT_EQ(M::server, c.expServer);
+        }
+        if (c.expServeSide >= 0) {
+            EXPECT_EQ(M::serveside, c.expServeSide);
+        }
         EXPECT_EQ(P(0).facing, c.expFacing0);
         EXPECT_EQ(P(1).facing, c.expFacing0 == 1 ? 2 : 1);
         EXPECT_EQ(M::state, c.expState);
@@ -87,13 +91,13 @@ TEST_F(MatchTest, ScoreNoticesNameTheServerFirst) {
 
 TEST_F(MatchTest, SetAndMatchPointNotices) {
     StartMatch(6, 3);
-    Play(Run('0', 4 * 5) + "000");   // 5-0, 40-0
+    Play(Points('0', 4 * 5) + "000");   // 5-0, 40-0
     auto shown = TakeNotices();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), GetLocaleText("SET POINT"));
     Play("0");   // the set: pending notices are discarded, the set notice stays
     EXPECT_EQ(TakeNotices(), (std::vector<std::string>{Named("SET", "ALDER")}));
-    Play(Run('1', 4 * 6) + Run('1', 4 * 5) + "111");   // one set each, the second player at 5-0 and 40-0
+    Play(Points('1', 4 * 6) + Points('1', 4 * 5) + "111");   // one set each, the second player at 5-0 and 40-0
     shown = TakeNotices();
     EXPECT_EQ(shown.back(), GetLocaleText("MATCH POINT"));
     // 5-5 in games: no set point for either at 40-0.
@@ -102,7 +106,7 @@ TEST_F(MatchTest, SetAndMatchPointNotices) {
     TakeNotices();
     Play("000");
     EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"15 - 0", "30 - 0", "40 - 0"}));
-    Play("0" + Game('1') + Run('1', 7));   // 6-5, 6-6, then the tie-break 0-7
+    Play("0" + Game('1') + Points('1', 7));   // 6-5, 6-6, then the tie-break 0-7
     EXPECT_EQ(M::state, M::OVER);
     EXPECT_EQ(M::history[0], (std::array<int, 2>{6, 7}));
     EXPECT_EQ(TakeNotices(), (std::vector<std::string>{Named("GAME SET AND MATCH", "BRISK")}));
@@ -162,7 +166,7 @@ TEST_F(MatchTest, ServeCodesAndEnergyAndDrills) {
     // A set gives both players 2.5 energy, capped at 100.
     P(0).energy = 99.0f;
     P(1).energy = 10.0f;
-    Play(Run('1', 12));
+    Play(Points('1', 12));
     EXPECT_FLOAT_EQ(P(0).energy, 100.0f);
     EXPECT_FLOAT_EQ(P(1).energy, 12.5f);
     EXPECT_EQ(P(1).totalpointswon, 12);
