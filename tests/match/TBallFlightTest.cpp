@@ -118,8 +118,8 @@ TEST_F(BallFlightTest, HeightAtTheNextHitterAndSmashPoint) {
 }
 
 TEST_F(BallFlightTest, PredictionEndsWithoutGravityAndForABallAtRest) {
-    M::player = {};
     auto ball = Struck(1);
+    M::player = {};
     ball->yvel = 0.0f;
     TBall::gGravity = 0.0f;
     ball->UpdatePrediction();   // no fall: bounded, nothing found
