@@ -2,6 +2,7 @@
 
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "gui/GuiDebug.h"
@@ -17,6 +18,14 @@
 #include "services/Locale.h"
 
 namespace {
+
+// Far beyond any screen, and small enough that positions and sizes added together never overflow.
+constexpr int MAXCOORDINATE = 1 << 20;
+
+int SaneCoordinate(int value) {
+    return std::clamp(value, -MAXCOORDINATE, MAXCOORDINATE);
+}
+
 constexpr int kElement = 1;
 constexpr int kEndTag = 15;
 // No network, no DTD loading, no entity substitution; errors are reported by us, not printed.
@@ -92,10 +101,10 @@ void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r) {
             const qor_XMLReader a(r);
             const std::string element = LocalName(r);
             const std::string name = a.Attribute("name");
-            const int x = a.IntAttribute("x");
-            const int y = a.IntAttribute("y");
-            const int w = a.IntAttribute("w");
-            const int h = a.IntAttribute("h");
+            const int x = SaneCoordinate(a.IntAttribute("x"));
+            const int y = SaneCoordinate(a.IntAttribute("y"));
+            const int w = SaneCoordinate(a.IntAttribute("w"));
+            const int h = SaneCoordinate(a.IntAttribute("h"));
             std::string text = a.Attribute("text");
             if (!text.empty()) text = GetLocaleText(text);
             qor_TGadget* gadget = nullptr;

@@ -82,6 +82,10 @@ void qor_TComboBox::AddItem(const std::string& text, int data, qor_Extra extra, 
     gMenu->AddItem(text, data, std::move(extra), icon);
 }
 
+void qor_TComboBox::AddItems(const std::vector<std::pair<std::string, int>>& items) {
+    gMenu->AddItems(items);
+}
+
 void qor_TComboBox::RemoveItem(int index) {
     const int i = Resolve(index);
     if (i >= 0) gMenu->RemoveItem(i);

@@ -1,6 +1,7 @@
 #pragma once
 // Drop-down selection: a skinned box showing the current choice; its menu opens below (or above) it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/qor_SkinSlices.h"
@@ -31,6 +32,8 @@ public:
     virtual void SetBoxText(const std::string& text) { gText = text; }
     virtual void UpdateCombo();
     virtual void AddItem(const std::string& text, int data, qor_Extra extra = {}, const plat::ImagePtr& icon = nullptr);
+    // Many plain items (text, data) with one refresh at the end.
+    void AddItems(const std::vector<std::pair<std::string, int>>& items);
     virtual void RemoveItem(int index);
     virtual void ClearItems();
     virtual int CountItems() const;

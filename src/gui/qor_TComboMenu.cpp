@@ -69,6 +69,11 @@ void qor_TComboMenu::AddItem(const std::string& text, int data, qor_Extra extra,
     Refresh();
 }
 
+void qor_TComboMenu::AddItems(const std::vector<std::pair<std::string, int>>& items) {
+    gTable->AddItems(items);
+    Refresh();
+}
+
 void qor_TComboMenu::RemoveItem(int index) {
     gTable->RemoveItem(index);
     Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 // The drop-down list of a combo box: a skinned frame around a one-column table, registered as a GUI extra.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/qor_SkinSlices.h"
@@ -25,6 +26,8 @@ public:
     virtual void ProcessEvents();
     virtual void SetIconWidth(int width);
     virtual void AddItem(const std::string& text, int data, qor_Extra extra, const plat::ImagePtr& icon);
+    // Many plain items (text, data) with one refresh at the end.
+    void AddItems(const std::vector<std::pair<std::string, int>>& items);
     virtual void RemoveItem(int index);
     virtual void ClearItems();
     virtual int CountItems() const;

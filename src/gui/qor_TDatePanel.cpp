@@ -1,6 +1,10 @@
 #include "gui/qor_TDatePanel.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/GuiSkin.h"
 #include "gui/PopupField.h"
@@ -44,15 +48,19 @@ qor_TDatePanel* qor_CreateDatePanel(const std::string& name, qor_TDate* field) {
 }
 
 void qor_TDatePanel::SetRange(int start, int end) {
-    gStart = start;
-    gEnd = end < start ? start : end;
+    // Years a calendar can show, and no longer a list than anyone scrolls through.
+    gStart = std::clamp(start, FIRSTYEAR, LASTYEAR);
+    gEnd = std::clamp(end, gStart, std::min(LASTYEAR, gStart + MAXYEARS - 1));
     Refresh();
 }
 
 void qor_TDatePanel::Refresh() {
     if (!gYear) return;
     gYear->ClearItems();
-    for (int y = gStart; y <= gEnd; ++y) gYear->AddItem(std::to_string(y), y, {}, nullptr);
+    std::vector<std::pair<std::string, int>> years;
+    years.reserve(static_cast<size_t>(gEnd - gStart + 1));
+    for (int y = gStart; y <= gEnd; ++y) years.emplace_back(std::to_string(y), y);
+    gYear->AddItems(years);
     gMonth->SelectItem(0);
     gYear->SelectItem(0);
     RefreshCalendar();

@@ -19,8 +19,12 @@ public:
     qor_TTable* gCalendar = nullptr;
     int gMonthItem = 0;
     int gYearItem = 0;
-    int gStart = 0;
+    int gStart = 0;   // first and last year offered, FIRSTYEAR..LASTYEAR, at most MAXYEARS of them
     int gEnd = 0;
+
+    static constexpr int FIRSTYEAR = 1;
+    static constexpr int LASTYEAR = 9999;
+    static constexpr int MAXYEARS = 500;
 
     static qor_SkinSlices gImage;
 

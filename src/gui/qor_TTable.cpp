@@ -122,6 +122,17 @@ void qor_TTable::AddItem(std::vector<std::string> texts, int data, qor_Extra ext
     Refresh();
 }
 
+void qor_TTable::AddItems(const std::vector<std::pair<std::string, int>>& rows) {
+    gItems.reserve(gItems.size() + rows.size());
+    for (const auto& [text, data] : rows) {
+        std::vector<std::string> texts(gColumns.size());
+        if (!texts.empty()) texts[0] = text;
+        gItems.push_back(std::make_shared<qor_TTableItem>(qor_TTableItem::Create(
+            std::move(texts), data, qor_Extra{}, std::vector<plat::ImagePtr>(gColumns.size()))));
+    }
+    Refresh();
+}
+
 void qor_TTable::RemoveItem(int row) {
     std::shared_ptr<qor_TTableItem> item = GetItem(row);
     if (item) {

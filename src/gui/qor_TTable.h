@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/qor_TGadget.h"
@@ -63,6 +64,8 @@ public:
     virtual void SetItemHighlight(int flag) { gHighlight = flag; }
     virtual void SetBackground(int which, int flag);
     virtual void SetHeader(int flag) { gHeader = flag; }
+    // Many one-column rows (text, data) with one refresh at the end: refreshing per row is quadratic.
+    void AddItems(const std::vector<std::pair<std::string, int>>& rows);
     virtual void AddItem(std::vector<std::string> texts, int data, qor_Extra extra = {},
                          std::vector<plat::ImagePtr> images = {});
     virtual void RemoveItem(int row);

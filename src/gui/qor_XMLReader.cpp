@@ -43,6 +43,7 @@ int qor_XMLInt(const std::string& text) {
         value = value * base + d;
         if (value > 0xFFFFFFFFLL) value &= 0xFFFFFFFFLL;   // wraps like a 32-bit reader, never overflows
     }
-    const auto v32 = static_cast<int>(static_cast<unsigned int>(value));
-    return negative ? -v32 : v32;
+    // Signed in 64 bits, then the low 32 bits as the reader always gave them: "-2147483648" is INT_MIN.
+    const long long signedValue = negative ? -value : value;
+    return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(signedValue)));
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include <jpeglib.h>   // needs size_t and FILE declared first
 #include <png.h>
@@ -15,6 +17,20 @@
 namespace plat {
 
 namespace {
+
+// Far above any picture the game draws, and low enough that a header claiming more cannot make the decoder
+// ask for gigabytes before a single pixel is read.
+constexpr uint32_t MAXIMAGESIDE = 16384;
+constexpr uint64_t MAXIMAGEPIXELS = uint64_t(8192) * 4096;
+
+bool SizeIsSane(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= MAXIMAGESIDE && height <= MAXIMAGESIDE &&
+           width * height <= MAXIMAGEPIXELS;
+}
+
+std::string SizeText(uint64_t width, uint64_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
 
 bool IsPNG(const std::string& bytes) {
     return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
@@ -30,6 +46,11 @@ PixmapPtr DecodePNG(const std::string& bytes, const std::string& path) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         gfx::LogError("PNG cannot be read: " + path + " (" + image.message + ")");
+        return nullptr;
+    }
+    if (!SizeIsSane(image.width, image.height)) {
+        gfx::LogError("PNG too large: " + path + " (" + SizeText(image.width, image.height) + ")");
+        png_image_free(&image);
         return nullptr;
     }
     image.format = PNG_FORMAT_RGBA;
@@ -69,7 +90,8 @@ JSAMPROW JpegRow(j_common_ptr info, int width) {
     return static_cast<JSAMPROW>((*info->mem->alloc_sarray)(info, JPOOL_IMAGE, JDIMENSION(width * 3), 1)[0]);
 }
 
-// No C++ objects with destructors may live between setjmp and longjmp here.
+// No C++ objects with destructors may live between setjmp and longjmp here. make returns null when it
+// cannot hold the picture.
 bool DecodeJPEGInto(const std::string& bytes, TPixmap* (*make)(int, int, void*), void* ctx, char* message) {
     jpeg_decompress_struct info;
     JpegError err;
@@ -82,9 +104,21 @@ bool DecodeJPEGInto(const std::string& bytes, TPixmap* (*make)(int, int, void*),
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    if (!SizeIsSane(info.image_width, info.image_height)) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "too large: %ux%u", unsigned(info.image_width),
+                      unsigned(info.image_height));
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     TPixmap* pixmap = make(int(info.output_width), int(info.output_height), ctx);
+    if (!pixmap) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "no memory for %ux%u", unsigned(info.output_width),
+                      unsigned(info.output_height));
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const int width = int(info.output_width);
     JSAMPROW row = JpegRow(reinterpret_cast<j_common_ptr>(&info), width);
     while (info.output_scanline < info.output_height) {
@@ -106,9 +140,14 @@ bool DecodeJPEGInto(const std::string& bytes, TPixmap* (*make)(int, int, void*),
 PixmapPtr DecodeJPEG(const std::string& bytes, const std::string& path) {
     PixmapPtr result;
     char message[JMSG_LENGTH_MAX] = {0};
+    // An exception must not cross the codec's C frames.
     auto make = [](int w, int h, void* ctx) -> TPixmap* {
         auto& out = *static_cast<PixmapPtr*>(ctx);
-        out = CreatePixmap(w, h);
+        try {
+            out = CreatePixmap(w, h);
+        } catch (const std::bad_alloc&) {
+            out.reset();
+        }
         return out.get();
     };
     if (!DecodeJPEGInto(bytes, make, &result, message)) {

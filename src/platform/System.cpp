@@ -7,11 +7,14 @@
 #include <malloc.h>
 #endif
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +119,30 @@ void MarkDescriptorsCloseOnExec() {
     ::closedir(dir);
 }
 
+// Marks every descriptor above standard error close-on-exec. Runs between fork and exec, so only
+// async-signal-safe calls: no directory listing.
+void CloseDescriptorsOnExec() {
+#if defined(CLOSE_RANGE_CLOEXEC)
+    if (::close_range(3, ~0u, CLOSE_RANGE_CLOEXEC) == 0) return;
+#endif
+    rlimit limit {};
+    int top = 4096;
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        top = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+    }
+    for (int fd = 3; fd < top; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+// An address with a scheme ("https:", "mailto:") or a file path, absolute or relative. The handler takes a
+// leading "-" for an option ("--version"), so such a target is refused, as are control characters.
+bool IsOpenableTarget(const std::string& target) {
+    if (target.empty() || target[0] == '-') return false;
+    return std::none_of(target.begin(), target.end(), [](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        return c < 32 || c == 127;
+    });
+}
+
 void ShutDownMedia() {
     CloseAudio();
     if (SDL_WasInit(0) != 0) SDL_Quit();
@@ -148,26 +175,53 @@ void Notify(const std::string& text, bool serious) {
 }
 
 bool OpenURL(const std::string& target) {
-    if (target.empty()) return false;
-    // Everything the child needs is made before fork: only async-signal-safe calls after it.
+    if (!IsOpenableTarget(target)) return false;
+    // Everything the children need is made before fork: only async-signal-safe calls after it.
     std::string prog = "xdg-open";
     std::vector<char*> argv = {prog.data(), const_cast<char*>(target.c_str()), nullptr};
+    // The grandchild reports a failed exec through this pipe; a successful exec closes it unwritten.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return false;
     pid_t child = ::fork();
-    if (child < 0) return false;
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return false;
+    }
     if (child == 0) {
-        // The grandchild runs the handler; the child exits at once so nobody waits on the viewer.
+        // The grandchild runs the handler; the child only learns whether it started, so nobody waits on
+        // the viewer.
         pid_t grandchild = ::fork();
         if (grandchild == 0) {
+            ::close(report[0]);
+            CloseDescriptorsOnExec();
             ::execvp(argv[0], argv.data());
+            const int err = errno;
+            ssize_t ignored = ::write(report[1], &err, sizeof err);
+            (void)ignored;
             ::_exit(127);
         }
-        ::_exit(grandchild < 0 ? 1 : 0);
+        ::close(report[1]);
+        if (grandchild < 0) ::_exit(1);
+        int err = 0;
+        ssize_t n;
+        do {
+            n = ::read(report[0], &err, sizeof err);
+        } while (n < 0 && errno == EINTR);
+        ::_exit(n == 0 ? 0 : 127);
     }
+    ::close(report[0]);
+    ::close(report[1]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void IgnoreWriteSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void HideMouse() {

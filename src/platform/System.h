@@ -10,7 +10,12 @@ void Delay(int milliseconds);
 // A message box when a display is available, else standard error.
 void Notify(const std::string& text, bool serious = false);
 // Opens a file or address with the system's handler (xdg-open), passed as one argument, never via a shell.
+// True when the handler started. A target that could pass for an option ("-x") is refused; the handler
+// inherits no descriptor but the standard three.
 bool OpenURL(const std::string& target);
+// A broken pipe or the file-size limit fails the write (EPIPE, EFBIG) and takes the caller's error path,
+// instead of the signal ending the program in the middle of a save.
+void IgnoreWriteSignals();
 void HideMouse();
 void ShowMouse();
 std::string DocumentsDir();        // XDG documents folder, else $HOME/Documents, else $HOME; never "/"

@@ -1,5 +1,8 @@
 #include "services/AppLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
 
 #include "platform/System.h"
@@ -51,12 +54,21 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Never through a symbolic link: emptying the log must not empty whatever file a planted link points at.
+std::FILE* OpenLogNoFollow(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 }  // namespace
 
 std::FILE* AppLogOpenFile(const std::string& logPath, const std::string& fallbackRoot) {
-    if (std::FILE* f = std::fopen(logPath.c_str(), "wb")) return f;
+    if (std::FILE* f = OpenLogNoFollow(logPath)) return f;
     if (fallbackRoot.empty()) return nullptr;
-    return std::fopen((fallbackRoot + BaseName(logPath)).c_str(), "wb");
+    return OpenLogNoFollow(fallbackRoot + BaseName(logPath));
 }
 
 std::string AppLogFileName(const std::string& executablePath) {

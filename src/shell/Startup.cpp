@@ -1,6 +1,5 @@
 #include "shell/Startup.h"
 
-#include <csignal>
 #include <exception>
 
 #include "gui/GuiTheme.h"
@@ -123,7 +122,7 @@ void RunStartup() {
 int RunProgram(int, char**) {
     if (gStarted != 0) return 0;
     gStarted = 1;
-    std::signal(SIGPIPE, SIG_IGN);
+    plat::IgnoreWriteSignals();
     // Data paths are relative to the folder that holds the executable.
     plat::ChangeDir(plat::AppDir());
     try {

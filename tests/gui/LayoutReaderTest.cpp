@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "GuiFixture.h"
 #include "gui/GuiDebug.h"
@@ -70,6 +72,32 @@ TEST_F(LayoutReaderTest, IntegerConversion) {
     EXPECT_EQ(qor_XMLInt("$1F"), 31);
     EXPECT_EQ(qor_XMLInt("%101"), 5);
     EXPECT_EQ(qor_XMLInt("abc"), 0);
+}
+
+// The ends of the integer range read without overflow; positions and sizes are held to a sane range.
+TEST_F(LayoutReaderTest, ExtremeNumbersReadWithoutOverflow) {
+    EXPECT_EQ(qor_XMLInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(qor_XMLInt("2147483647"), std::numeric_limits<int>::max());
+    EXPECT_EQ(qor_XMLInt("-2147483647"), -std::numeric_limits<int>::max());
+    EXPECT_EQ(qor_XMLInt("4294967295"), -1);   // a 32-bit reader's wrap, as before
+    EXPECT_EQ(qor_XMLInt("-$80000000"), std::numeric_limits<int>::min());
+    const std::string path = root + "/huge.xml";
+    std::ofstream(path) << "<?xml version=\"1.0\"?>\n<layout>\n"
+                           "<panel name=\"pan_huge\" x=\"-2147483648\" y=\"2147483647\" w=\"2147483647\" "
+                           "h=\"-2147483648\">\n"
+                           "  <label name=\"lbl\" x=\"2147483647\" y=\"-2147483648\" w=\"4294967295\" h=\"9\"/>\n"
+                           "</panel>\n</layout>\n";
+    qor_ParsePanelFile(path);
+    auto* pan = Get<qor_TPanel>("pan_huge");
+    ASSERT_NE(pan, nullptr);
+    EXPECT_EQ(pan->gX, -(1 << 20));
+    EXPECT_EQ(pan->gY, 1 << 20);
+    EXPECT_EQ(pan->gW, 1 << 20);
+    auto* label = Get<qor_TLabel>("pan_huge/lbl");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->gX, 1 << 20);
+    EXPECT_EQ(label->gW, -1);
+    qor_Refresh();
 }
 
 TEST_F(LayoutReaderTest, EveryElementKindBuildsItsGadget) {

@@ -224,3 +224,28 @@ TEST_F(ListGadgetFlowTest, ThemeAndResolution) {
     EXPECT_EQ(panel->gY, 84);
     EXPECT_EQ(nested->gX, 10);
 }
+
+// A layout may name any years: the list stays within the years a calendar shows and a span one can
+// scroll through, and ends even at the top of the integer range.
+TEST_F(ListGadgetFlowTest, DateFieldYearRangeIsClampedToASaneSpan) {
+    struct Case {
+        int start, end;
+        int first, last;
+    };
+    const Case cases[] = {
+        {2000, 2010, 2000, 2010},
+        {1990, 1980, 1990, 1990},
+        {2147483000, 2147483647, 9999, 9999},
+        {-2147483647 - 1, 2147483647, 1, 500},
+        {1900, 100000, 1900, 2399},
+    };
+    for (const Case& c : cases) {
+        qor_TDate* d = qor_CreateDate("date_range", 10, 10, 150, 20, c.start, c.end, panel);
+        qor_TDatePanel* p = d->gDatePanel;
+        EXPECT_EQ(p->gStart, c.first) << c.start << ".." << c.end;
+        EXPECT_EQ(p->gEnd, c.last) << c.start << ".." << c.end;
+        EXPECT_EQ(p->gYear->CountItems(), c.last - c.first + 1);
+        EXPECT_EQ(p->gYear->GetData(p->gYear->CountItems() - 1), c.last);
+    }
+    Frame();
+}

@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "platform/Image.h"
 #include "platform/Pixmap.h"
+#include "platform/Stream.h"
 #include "support/TestSupport.h"
 
 using namespace plat;
@@ -117,6 +120,68 @@ TEST(PlatformPixmap, BrokenMissingAndUnwritableFilesFailCleanly) {
     EXPECT_FALSE(SavePixmapPNG(p, dir + "/no/such/dir/x.png"));
     EXPECT_FALSE(SavePixmapJPeg(p, dir + "/no/such/dir/x.jpg"));
     EXPECT_FALSE(SavePixmapPNG(TPixmap(0, 0), dir + "/zero.png"));
+}
+
+namespace {
+
+void PutBigEndian(std::string& bytes, size_t at, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes[at + size_t(i)] = char((value >> (8 * (count - 1 - i))) & 0xFF);
+}
+
+// A real picture from the writers with the size in its header changed (and the PNG header's check redone).
+std::string PngClaiming(uint32_t width, uint32_t height, const std::string& dir) {
+    auto p = CreatePixmap(2, 2);
+    p->Clear(0xFF808080);
+    EXPECT_TRUE(SavePixmapPNG(*p, dir + "/src.png"));
+    std::string bytes;
+    EXPECT_TRUE(plat::LoadBytes(dir + "/src.png", bytes));
+    PutBigEndian(bytes, 16, width, 4);
+    PutBigEndian(bytes, 20, height, 4);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + 12), 17);
+    PutBigEndian(bytes, 29, uint32_t(crc), 4);
+    return bytes;
+}
+
+std::string JpegClaiming(uint32_t width, uint32_t height, const std::string& dir) {
+    auto p = CreatePixmap(8, 8);
+    p->Clear(0xFF808080);
+    EXPECT_TRUE(SavePixmapJPeg(*p, dir + "/src.jpg"));
+    std::string bytes;
+    EXPECT_TRUE(plat::LoadBytes(dir + "/src.jpg", bytes));
+    const size_t sof = bytes.find("\xFF\xC0");
+    EXPECT_NE(sof, std::string::npos);
+    PutBigEndian(bytes, sof + 5, height, 2);
+    PutBigEndian(bytes, sof + 7, width, 2);
+    return bytes;
+}
+
+}  // namespace
+
+// A header may claim any size: the decoders refuse what is far beyond any picture before allocating,
+// and return null instead of throwing.
+TEST(PlatformPixmap, HugeClaimedSizesAreRefusedBeforeDecoding) {
+    const std::string dir = cvtest::MakeTempDir("pixmap_huge");
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"wide.png", PngClaiming(20000, 20000, dir)},
+        {"million.png", PngClaiming(1000000, 1000000, dir)},
+        {"area.png", PngClaiming(16000, 16000, dir)},
+        {"tall.png", PngClaiming(1, 1000000, dir)},
+        {"wide.jpg", JpegClaiming(20000, 20000, dir)},
+        {"most.jpg", JpegClaiming(65500, 65500, dir)},
+        {"strip.jpg", JpegClaiming(65000, 8, dir)},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir + "/" + c.name, std::ios::binary) << c.bytes;
+        EXPECT_FALSE(LoadPixmap(dir + "/" + c.name)) << c.name;
+    }
+    EXPECT_FALSE(LoadPixmapPNG(dir + "/million.png"));
+    // The same files with a modest size still load (as far as their pixels go).
+    std::ofstream(dir + "/fine.png", std::ios::binary) << PngClaiming(2, 2, dir);
+    EXPECT_TRUE(LoadPixmap(dir + "/fine.png"));
 }
 
 TEST(PlatformImage, AnimStripCutsCellsInReadingOrder) {

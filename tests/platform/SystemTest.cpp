@@ -1,6 +1,9 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -135,6 +138,74 @@ TEST(PlatformSystem, OpenURLPassesTheTargetAsOneArgumentWithoutAShell) {
     EXPECT_EQ(plat::ReadLineUTF8(*s), target);
     EXPECT_EQ(plat::FileType(marker), plat::FILETYPE_NONE);
     EXPECT_FALSE(plat::OpenURL(""));
+}
+
+// Waits up to five seconds for a file the handler writes after OpenURL returned.
+bool WaitForFile(const std::string& path) {
+    int64_t deadline = plat::MilliSecs() + 5000;
+    while (plat::FileType(path) != plat::FILETYPE_FILE && plat::MilliSecs() < deadline) plat::Delay(5);
+    return plat::FileType(path) == plat::FILETYPE_FILE;
+}
+
+// A missing handler is a failure; a target that reads as an option never reaches the handler; the handler
+// gets none of the game's open files.
+TEST(PlatformSystem, OpenURLReportsTheHandlerAndRefusesOptions) {
+    std::string bin = cvtest::MakeTempDir("xdg_report");
+    std::string empty = cvtest::MakeTempDir("xdg_none");
+    std::string record = bin + "/args.txt";
+    int fd = ::open((bin + "/secret.txt").c_str(), O_WRONLY | O_CREAT, 0600);   // no close-on-exec
+    ASSERT_GE(fd, 0);
+    int high = ::fcntl(fd, F_DUPFD, 40);   // below bash's own saved descriptors
+    ASSERT_GE(high, 40);
+    WriteText(bin + "/xdg-open", "#!/bin/sh\nif [ -e /proc/$$/fd/" + std::to_string(high) +
+                                     " ]; then r=leaked; else r=closed; fi\nprintf '%s\\n' \"$r\" \"$@\" > \"" +
+                                     record + ".part\"\nmv \"" + record + ".part\" \"" + record + "\"\n");
+    ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0755), 0);
+    {
+        ScopedEnv p("PATH", empty);
+        EXPECT_FALSE(plat::OpenURL("https://example.invalid/"));
+    }
+    ScopedEnv p("PATH", bin + ":/usr/bin:/bin");
+    for (const char* option : {"--version", "-h", "--manual", "https://a.invalid/\nx"}) {
+        EXPECT_FALSE(plat::OpenURL(option)) << option;
+    }
+    EXPECT_FALSE(plat::OpenURL("https://a.invalid/\x01"));
+    plat::Delay(50);
+    EXPECT_EQ(plat::FileType(record), plat::FILETYPE_NONE);
+    for (const std::string target : {"mailto:player@example.invalid", "/tmp/Help/index.html", "Help/en/page.html"}) {
+        plat::DeleteFile(record);
+        ASSERT_TRUE(plat::OpenURL(target)) << target;
+        ASSERT_TRUE(WaitForFile(record)) << target;
+        std::string bytes;
+        ASSERT_TRUE(plat::LoadBytes(record, bytes));
+        EXPECT_EQ(bytes, "closed\n" + target + "\n");
+    }
+    ::close(high);
+    ::close(fd);
+}
+
+void LimitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    limit.rlim_cur = bytes;
+    limit.rlim_max = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Over the file-size limit the write fails and the old file stays; the signal does not end the program.
+TEST(PlatformSystem, FileSizeLimitFailsTheWriteInsteadOfKillingTheProgram) {
+    const std::string path = cvtest::MakeTempDir("fsize") + "/career.sav";
+    WriteText(path, "old career");
+    EXPECT_EXIT(
+        {
+            plat::IgnoreWriteSignals();
+            LimitFileSize(4096);
+            const bool written = plat::WriteFileAtomic(path, std::string(64 * 1024, 'x'));
+            std::_Exit(written ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string bytes;
+    ASSERT_TRUE(plat::LoadBytes(path, bytes));
+    EXPECT_EQ(bytes, "old career");
 }
 
 TEST(PlatformSystem, EndProgramFlushesAndExitsWithTheStatus) {

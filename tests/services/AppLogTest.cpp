@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -105,4 +107,28 @@ TEST_F(AppLogTest, UnwritableFolderFallsBackToTheUserRoot) {
     std::fclose(f);
     EXPECT_EQ(plat::FileType(root + "game.log"), plat::FILETYPE_FILE);
     EXPECT_EQ(AppLogOpenFile("/no-such-folder-for-the-log/game.log", ""), nullptr);
+}
+
+// A link planted at the log's name is never followed: its target keeps its bytes, the log goes to the
+// user root instead, and a link there too leaves no log at all.
+TEST_F(AppLogTest, LinksAtTheLogNameAreNotFollowed) {
+    const std::string dir = cvtest::MakeTempDir("applog_link") + "/";
+    const std::string root = cvtest::MakeTempDir("applog_link_root") + "/";
+    const std::string precious = dir + "precious.txt";
+    {
+        std::ofstream out(precious, std::ios::binary);
+        out << "keep me";
+    }
+    ASSERT_EQ(::symlink(precious.c_str(), (dir + "game.log").c_str()), 0);
+    std::FILE* f = AppLogOpenFile(dir + "game.log", root);
+    ASSERT_NE(f, nullptr);
+    std::fputs("line\n", f);
+    std::fclose(f);
+    EXPECT_EQ(ReadAll(precious), "keep me");
+    EXPECT_EQ(ReadAll(root + "game.log"), "line\n");
+
+    ASSERT_TRUE(plat::DeleteFile(root + "game.log"));
+    ASSERT_EQ(::symlink(precious.c_str(), (root + "game.log").c_str()), 0);
+    EXPECT_EQ(AppLogOpenFile(dir + "game.log", root), nullptr);
+    EXPECT_EQ(ReadAll(precious), "keep me");
 }
