@@ -8,7 +8,7 @@
 
 #include "../bench/TourSeason.h"
 #include "career/TShopItem.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "support/FuzzSupport.h"
 
 namespace {

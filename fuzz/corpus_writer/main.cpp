@@ -15,7 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Pixmap.h"
 #include "platform/Stream.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/SaveLine.h"
 #include "shell/SettingsFile.h"
 #include "soundgen/OggWriter.h"
