@@ -1,5 +1,5 @@
 // The career save loader. The input is a save as plain text; each line is scrambled the way the game writes
-// it and the file is loaded as a player's save would be.
+// it and the file is loaded as a player's save would be. A save that loads must save and load again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,7 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(scrambled.Bytes().data());
     if (!fuzz::WriteFile(TProfile::SavePath("fuzz"), bytes, scrambled.Bytes().size())) return 0;
     TProfile profile;
-    profile.TryLoadProfile("fuzz");
+    if (profile.TryLoadProfile("fuzz")) {
+        // Whatever loads must save, and what was saved must load again.
+        profile.savename = "again";
+        if (profile.SaveProfile() != 0) __builtin_trap();
+        TProfile again;
+        if (!again.TryLoadProfile("again")) __builtin_trap();
+    }
     ClearCareer();
     return 0;
 }

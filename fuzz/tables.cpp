@@ -1,5 +1,5 @@
 // The career's data tables (nations, players, tournaments, shop items, a name list): one of them replaced
-// by the input, then a new career on them and a few days of the tour.
+// by the input, then a new career on them, a few days of the tour, and a save that must load.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +8,7 @@
 
 #include "../bench/TourSeason.h"
 #include "career/TShopItem.h"
+#include "platform/FileSystem.h"
 #include "services/Random.h"
 #include "support/FuzzSupport.h"
 
@@ -47,11 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::WriteFile(path, data, size)) return 0;
     SeedRnd(1234);
     gSaveLoc = fuzz::ScratchDir();
+    plat::CreateDir(gSaveLoc + "Save");
     toursim::StartCareer(Root(), 2010);
     TShopItem::LoadData(nullptr);
     toursim::Stats stats;
     for (int day = 0; day < 9; ++day) toursim::PlayDay(stats, false);
-    if (!TVirodo_Player::list.empty()) TVirodo_Player::list.front()->GetNewName(1, 1);
+    if (!TVirodo_Player::list.empty()) {
+        TVirodo_PlayerPtr first = TVirodo_Player::list.front();
+        first->fname = first->GetNewName(1, 1);
+    }
+    // Whatever the tables held, the career saves and the save loads.
+    gMyProfile->savename = "tables";
+    if (gMyProfile->SaveProfile() != 0) __builtin_trap();
+    TProfile loaded;
+    if (!loaded.TryLoadProfile("tables")) __builtin_trap();
     CopyFile(fuzz::DataRoot() + kTables[table], path);
     TVirodo_Player::list.clear();
     TVirodo_Tournament::list.clear();

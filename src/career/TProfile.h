@@ -47,8 +47,9 @@ public:
     // The first weekday-1 day strictly after 1 January of the year: where a new career starts.
     static QorDate FirstGameDay(int year);
 
-    // Writes "Save/<savename>.sav" whole; a failed write keeps the previous file, logs and tells the
-    // player. 0 when written, -1 when not.
+    // Writes "Save/<savename>.sav" whole, after the loader's whole-file check passed on the new bytes; a
+    // save that would not load or a failed write keeps the previous file, logs and tells the player.
+    // 0 when written, -1 when not.
     int SaveProfile();
     // Loads the named save into this profile and the career tables. A save that cannot be opened or read
     // whole shows "Could not load file: " and the path, and ends the program.
@@ -57,7 +58,9 @@ public:
     // profile and the career tables are as they were (only the nations table is read again).
     bool TryLoadProfile(const std::string& name);
     static std::string SavePath(const std::string& name);
-    // Save names that may form a path: not empty, no folder separators, no control characters, not "."/"..".
+    // Save names a career is saved under: not empty, no folder separators, no control characters, not
+    // "."/"..", at most MAXSAVENAMEBYTES bytes. A longer name from the Save folder still loads, and the career
+    // goes on under the name cut to that length.
     static bool IsUsableSaveName(const std::string& name);
 
     int GetAge() const;

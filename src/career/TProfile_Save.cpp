@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "services/AppLog.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
+#include "shell/Names.h"
 #include "shell/SaveLine.h"
 
 namespace {
@@ -42,6 +44,11 @@ constexpr int LASTDAY = 5373484;
 // Fields each block's record lines hold at least (the last field may hold more ","), in file order:
 // shop, stable, players, tournaments, fixtures, news.
 constexpr std::array<int, 6> BLOCKFIELDS{5, 14, 64, 10, 16, 2};
+
+// What each field of a block's record lines holds: 'i' a whole number, 'r' a real, 't' a text, '*' any
+// (a block whose writer lives elsewhere). Fields past the end are of the last kind; a last text takes the
+// rest of the line.
+constexpr std::array<const char*, 6> BLOCKKINDS{"itiii", "*", "ittiiiiiriiiiiiiiii", "iiittttiii", "i", "it"};
 
 // The profile's values in file order, as references into one profile.
 std::vector<int*> IntLines(TProfile& p) {
@@ -83,6 +90,22 @@ size_t FieldCount(const std::string& line) {
     return static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
+// Every number of a record line parses whole: a damaged field is refused, never read as part of a number.
+bool FieldsAreWhole(const std::string& line, const char* kinds) {
+    const size_t count = std::strlen(kinds);
+    size_t start = 0;
+    for (size_t field = 0;; ++field) {
+        const char kind = kinds[std::min(field, count - 1)];
+        if (kind == '*' || (kind == 't' && field >= count - 1)) return true;
+        const size_t comma = line.find(',', start);
+        const std::string text = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (kind == 'i' && !IsWholeInt(text)) return false;
+        if (kind == 'r' && !IsWholeReal(text)) return false;
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
 // The whole file is there: every profile line a number, every block closed by "//" with complete record
 // lines, all spare lines present and the last line ended.
 bool SaveIsWhole(TSaveBuffer& in) {
@@ -94,13 +117,14 @@ bool SaveIsWhole(TSaveBuffer& in) {
         const std::string text = MyReadLine(in);
         if (!(line == HAPPINESSLINE ? IsWholeReal(text) : IsWholeInt(text))) return false;
     }
-    for (int fields : BLOCKFIELDS) {
+    for (size_t block = 0; block < BLOCKFIELDS.size(); ++block) {
         for (;;) {
             if (in.Eof()) return false;
             const std::string text = MyReadLine(in);
             if (text == "//") break;
             if (!text.empty() && text[0] == ';') continue;
-            if (FieldCount(text) < static_cast<size_t>(fields)) return false;
+            if (FieldCount(text) < static_cast<size_t>(BLOCKFIELDS[block])) return false;
+            if (!FieldsAreWhole(text, BLOCKKINDS[block])) return false;
         }
     }
     for (int i = 0; i < SPARELINES; ++i) {
@@ -131,6 +155,23 @@ void ClampLoaded(TProfile& p) {
     }
 }
 
+// A name that can only mean a file inside the Save folder (of any length: the folder may hold older ones).
+bool IsSafeSaveName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (unsigned char c : name) {
+        if (c < 32 || c == 127 || c == '/' || c == '\\') return false;
+    }
+    return true;
+}
+
+// The name cut to MAXSAVENAMEBYTES bytes, never inside a UTF-8 character.
+std::string CappedSaveName(const std::string& name) {
+    if (name.size() <= MAXSAVENAMEBYTES) return name;
+    size_t end = MAXSAVENAMEBYTES;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0u) == 0x80u) --end;
+    return name.substr(0, end);
+}
+
 }  // namespace
 
 std::string TProfile::SavePath(const std::string& name) {
@@ -138,11 +179,7 @@ std::string TProfile::SavePath(const std::string& name) {
 }
 
 bool TProfile::IsUsableSaveName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (unsigned char c : name) {
-        if (c < 32 || c == 127 || c == '/' || c == '\\') return false;
-    }
-    return true;
+    return IsSafeSaveName(name) && name.size() <= MAXSAVENAMEBYTES;
 }
 
 int TProfile::SaveProfile() {
@@ -164,6 +201,12 @@ int TProfile::SaveProfile() {
     TFixture::SaveData(out);
     TNews::SaveData(out);
     for (int i = 0; i < SPARELINES; ++i) MyWriteLine(out, "SPARE");
+    // The old save is replaced only by one that loads: the loader's own check runs on the new bytes first.
+    if (!SaveIsWhole(out)) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, the new save would not load: " + path);
+        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, savename);
+        return -1;
+    }
     if (!plat::WriteFileAtomic(path, out.Bytes())) {
         AppLog("ERROR! >>>>>>>>>>>>>> Career could not be saved: " + path);
         TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, savename);
@@ -177,7 +220,7 @@ bool TProfile::TryLoadProfile(const std::string& name) {
     const std::string path = SavePath(name);
     AppLog("LoadProfile:" + path);
     std::string bytes;
-    if (!IsUsableSaveName(name) || !plat::LoadBytes(path, bytes)) return false;
+    if (!IsSafeSaveName(name) || !plat::LoadBytes(path, bytes)) return false;
     TSaveBuffer in(std::move(bytes));
     if (!SaveIsWhole(in)) {
         AppLog("ERROR! >>>>>>>>>>>>>> Save file is incomplete or damaged: " + path);
@@ -194,7 +237,8 @@ bool TProfile::TryLoadProfile(const std::string& name) {
         }
     }
     ClampLoaded(loaded);
-    loaded.savename = name;
+    // A name too long to save under again goes on under its first MAXSAVENAMEBYTES bytes.
+    loaded.savename = CappedSaveName(name);
     // The blocks were checked whole above, so every reader finds its "//".
     TShopItem::LoadData(&in);
     for (const auto& item : *TShopItem::list) {

@@ -98,7 +98,7 @@ int TShopItem::LoadData(plat::TStream* stream) {
 int TShopItem::SaveData(plat::TStream& stream) {
     if (list) {
         for (const auto& item : *list) {
-            MyWriteLine(stream, std::to_string(item->m_Id) + "," + item->m_Name + "," +
+            MyWriteLine(stream, std::to_string(item->m_Id) + "," + SaveField(item->m_Name) + "," +
                                     std::to_string(item->m_ItemType) + "," + std::to_string(item->m_Value) +
                                     "," + std::to_string(item->m_Owned));
         }

@@ -257,7 +257,7 @@ int TVirodo_Player::SaveData(plat::TStream& stream) {
     for (const TVirodo_PlayerPtr& p : list) {
         if (!p) continue;
         if (p->id == HUMANID && gMyProfile) p->age = gMyProfile->GetAge();
-        std::string line = std::to_string(p->id) + "," + p->fname + "," + p->lname + "," +
+        std::string line = std::to_string(p->id) + "," + SaveField(p->fname) + "," + SaveField(p->lname) + "," +
                            std::to_string(p->nationality) + "," + std::to_string(p->age) + "," +
                            std::to_string(p->skin) + "," + std::to_string(p->hair) + "," + std::to_string(p->size) +
                            "," + RealToString(p->energy);

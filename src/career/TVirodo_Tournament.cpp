@@ -108,11 +108,10 @@ int TVirodo_Tournament::LoadData(plat::TStream* stream) {
         const int entrants = FieldInt(NextField(rest));
         int prize = FieldInt(NextField(rest));
         int stage = FieldInt(rest);
-        if (stream) {
-            // Bounded as the calendar keeps them: the round counter stops at 8, prize funds are sums of money.
-            stage = std::clamp(stage, 0, 8);
-            prize = std::clamp(prize, 0, 100000000);
-        }
+        // Bounded as the calendar keeps them, from a save or the table alike: the round counter stops at 8,
+        // prize funds are sums of money.
+        stage = std::clamp(stage, 0, 8);
+        prize = std::clamp(prize, 0, 100000000);
         if (prize == 0) {
             const int tier = points == 250 ? 0 : points == 500 ? 1 : points == 1000 ? 2 : points == 2000 ? 3 : -1;
             if (tier >= 0) prize = DefaultPrize(points, zeroPrizes[tier]++);
@@ -129,7 +128,8 @@ int TVirodo_Tournament::LoadData(plat::TStream* stream) {
 int TVirodo_Tournament::SaveData(plat::TStream& stream) {
     for (const TVirodo_TournamentPtr& t : list) {
         MyWriteLine(stream, std::to_string(t->id) + "," + std::to_string(t->points) + "," + std::to_string(t->week) +
-                                "," + t->name + "," + t->town + "," + t->nation + "," + t->surface + "," +
+                                "," + SaveField(t->name) + "," + SaveField(t->town) + "," +
+                                SaveField(t->nation) + "," + SaveField(t->surface) + "," +
                                 std::to_string(t->entrants) + "," + std::to_string(t->prize) + "," +
                                 std::to_string(t->stage));
     }

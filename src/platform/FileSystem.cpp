@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -123,6 +124,38 @@ std::string CurrentDir() {
 bool ChangeDir(const std::string& path) {
     if (IsProtocolName(path)) return false;
     return ::chdir(FixPath(path).c_str()) == 0;
+}
+
+namespace {
+
+// ".<base>.tmp-" and the six characters mkstemp fills in.
+bool IsOurTempName(const std::string& name) {
+    const std::string mark = ".tmp-";
+    if (name.size() < 1 + 1 + mark.size() + 6 || name[0] != '.') return false;
+    const size_t at = name.size() - 6 - mark.size();
+    if (name.compare(at, mark.size(), mark) != 0) return false;
+    for (size_t i = name.size() - 6; i < name.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RemoveStaleTempFiles(const std::string& folder) {
+    if (IsProtocolName(folder)) return 0;
+    std::string dir = FixPath(folder);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    int removed = 0;
+    for (const std::string& name : ReadDir(dir)) {
+        if (!IsOurTempName(name)) continue;
+        const std::string path = dir + "/" + name;
+        struct stat st {};
+        // Only plain files: a link or folder of that name is not ours.
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {

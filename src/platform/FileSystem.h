@@ -19,5 +19,8 @@ bool ChangeDir(const std::string& path);
 // Writes the bytes to a temporary file in the same folder, flushes it, then renames it over the path:
 // a failure leaves the old file as it was.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// Deletes the temporary files WriteFileAtomic leaves in the folder when the process dies mid-write
+// (".<name>.tmp-XXXXXX" files); nothing else. Returns how many went.
+int RemoveStaleTempFiles(const std::string& folder);
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "shell/GraphicsSetup.h"
 
+#include <functional>
+
 #include "gui/GuiTheme.h"
 #include "gui/LayoutReader.h"
 #include "gui/qor_GUI.h"
@@ -40,25 +42,36 @@ int SetUpFonts() {
     return 0;
 }
 
-int SetUpGraphicsWindow(int fullScreen) {
+bool OpenDisplayWithFallback(plat::GraphicsSettings& settings,
+                             const std::function<bool(const plat::GraphicsSettings&)>& open) {
+    if (open(settings)) return true;
+    AppLog("ERROR! >>>>>>>>>>>>>> The game display could not be opened at " + std::to_string(settings.width) + "x" +
+           std::to_string(settings.height) + (settings.fullscreen ? " full screen" : " in a window") +
+           "; trying 800x600 in a window");
+    plat::GraphicsSettings fallback;
+    fallback.width = 800;
+    fallback.height = 600;
+    fallback.fullscreen = false;
+    fallback.depth = settings.depth;
+    fallback.hertz = settings.hertz;
+    if (!open(fallback)) return false;
+    settings = fallback;
+    return true;
+}
+
+int SetUpGraphicsWindow(const plat::GraphicsSettings& wanted) {
     const std::string file = gSaveLoc + "Settings/Settings.ini";
     AppLogMode(static_cast<int>(LoadVariable(file, "debug", 0, 1)));
-    gScreenW = static_cast<int>(LoadVariable(file, "screenW", 800, 1111111));
-    gScreenH = static_cast<int>(LoadVariable(file, "screenH", 600, 1111111));
-    const int depth = static_cast<int>(LoadVariable(file, "bitdepth", 16, 32));
-    const int hertz = static_cast<int>(LoadVariable(file, "hertz", 0, 1000));
-    plat::GraphicsSettings settings;
-    settings.width = gScreenW;
-    settings.height = gScreenH;
-    settings.fullscreen = fullScreen == 1;
-    settings.depth = depth;
-    settings.hertz = hertz;
-    if (!plat::OpenGraphics(settings)) {
+    plat::GraphicsSettings settings = wanted;
+    if (!OpenDisplayWithFallback(settings, [](const plat::GraphicsSettings& s) { return plat::OpenGraphics(s); })) {
         // Nothing can be drawn without a display; stop with a message rather than run blind.
         AppLog("ERROR! >>>>>>>>>>>>>> The game display could not be opened");
         plat::Notify("Error DISPLAY2: Unable to open the game display.", true);
         plat::EndProgram(1);
     }
+    gScreenW = settings.width;
+    gScreenH = settings.height;
+    gFullscreen = settings.fullscreen ? 1 : 0;
     plat::Begin2D();
     plat::SetMaskColor(255, 0, 255);
     qor_SetGuiColour(CDEFCOL1, CDEFCOL2, CDEFCOL3, OpPanelAlpha, CDEFCOL4);

@@ -16,7 +16,11 @@ size_t SequenceLength(unsigned char lead) {
 }
 
 bool Removed(const std::string& ch) {
-    if (ch.size() == 1) return std::strchr(" !\"$%^&*(){}[]:;@'#|\\,.<>?/", ch[0]) != nullptr && ch[0] != '\0';
+    if (ch.size() == 1) {
+        const auto c = static_cast<unsigned char>(ch[0]);
+        if (c < 32 || c == 127) return true;   // control characters never reach a file name
+        return std::strchr(" !\"$%^&*(){}[]:;@'#|\\,.<>?/", ch[0]) != nullptr;
+    }
     return ch == "\xC2\xA3" || ch == "\xE2\x82\xAC";   // pound and euro signs
 }
 

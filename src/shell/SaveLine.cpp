@@ -18,18 +18,38 @@ const TCipher& Cipher() {
     return *gSaveCipher;
 }
 
+// Control characters (C0, DEL and C1) in the Latin-1 bytes of a line become spaces: scrambled, some of them
+// turn into a line end and would split the line on disk.
+void BlankControls(std::string& bytes) {
+    for (char& ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 32 || (c >= 127 && c < 160)) ch = ' ';
+    }
+}
+
 }  // namespace
+
+std::string SaveField(const std::string& text) {
+    std::string field = text;
+    for (char& ch : field) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (ch == ',' || c < 32 || c == 127) ch = ' ';
+    }
+    return field;
+}
 
 // Scrambled lines go from text to disk bytes (and back) in one conversion: the same bytes as
 // WriteLine(Encrypt(text)) and Decrypt(ReadLine()), without the UTF-8 round trip in between.
 int MyWriteLine(plat::TStream& stream, const std::string& text) {
-    if (PlainLines()) {
-        plat::WriteLine(stream, text);
-        return 0;
-    }
     std::string bytes;
     bytes.reserve(text.size() + 2);
     plat::AppendUtf8AsLatin1(bytes, text.data(), text.size());
+    BlankControls(bytes);
+    if (PlainLines()) {
+        bytes += "\r\n";
+        stream.Write(bytes.data(), bytes.size());
+        return 0;
+    }
     Cipher().EncryptBytes(bytes);
     bytes += "\r\n";
     stream.Write(bytes.data(), bytes.size());

@@ -1,12 +1,14 @@
 #include "shell/SettingsFile.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "gui/qor_TComboBox.h"
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
 #include "services/AppLog.h"
+#include "shell/ConfigFile.h"
 #include "shell/DisplayModes.h"
 #include "shell/Globals.h"
 #include "shell/SettingsDialog.h"
@@ -20,6 +22,11 @@ std::string Line(const std::string& key, const std::string& value) {
 
 int Selected(const qor_TComboBox* box) {
     return box ? box->SelectedItem() : -1;
+}
+
+const plat::DisplayMode* SelectedMode(const std::vector<plat::DisplayMode>& modes) {
+    const int res = Selected(cmb_Res);
+    return res >= 0 && res < static_cast<int>(modes.size()) ? &modes[static_cast<size_t>(res)] : nullptr;
 }
 
 bool WriteSettings(const std::string& text) {
@@ -53,13 +60,39 @@ bool WriteNewIni() {
 
 bool WriteIni() {
     const std::vector<plat::DisplayMode> modes = AcceptedDisplayModes(plat::GraphicsModes());
-    const int res = Selected(cmb_Res);
-    const plat::DisplayMode* mode = res >= 0 && res < static_cast<int>(modes.size()) ? &modes[static_cast<size_t>(res)]
-                                                                                   : nullptr;
+    const plat::DisplayMode* mode = SelectedMode(modes);
     const bool written = WriteSettings(SettingsText(mode, Selected(cmb_Screen), Selected(cmb_Detail),
                                                     GetLanguageName(Selected(cmb_Language)), gDebugMode));
     if (!written) plat::Notify("Your settings could not be saved; the previous settings stay in use.", false);
     return written;
+}
+
+plat::GraphicsSettings DisplayFromChoice(const plat::DisplayMode* mode, int fullscreen, const std::string& file) {
+    plat::GraphicsSettings display;
+    if (mode) {
+        display.width = mode->width;
+        display.height = mode->height;
+        display.depth = mode->depth;
+        display.hertz = mode->hertz;
+    } else {
+        display.width = static_cast<int>(LoadVariable(file, "screenW", 800, 12000));
+        display.height = static_cast<int>(LoadVariable(file, "screenH", 600, 12000));
+        display.depth = static_cast<int>(LoadVariable(file, "bitdepth", 16, 32));
+        display.hertz = static_cast<int>(LoadVariable(file, "hertz", 0, 1000));
+    }
+    display.fullscreen = fullscreen == 1;
+    return display;
+}
+
+TSettingsChoice ChosenSettings() {
+    const std::vector<plat::DisplayMode> modes = AcceptedDisplayModes(plat::GraphicsModes());
+    TSettingsChoice choice;
+    choice.fullscreen = std::clamp(Selected(cmb_Screen), 0, 1);
+    choice.lowDetail = std::clamp(Selected(cmb_Detail), 0, 1);
+    choice.language = GetLanguageName(Selected(cmb_Language));
+    for (char& c : choice.language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    choice.display = DisplayFromChoice(SelectedMode(modes), choice.fullscreen, gSaveLoc + "Settings/Settings.ini");
+    return choice;
 }
 
 int GetLanguageNum(const std::string& code) {

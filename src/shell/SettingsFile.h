@@ -17,5 +17,18 @@ std::string SettingsText(const plat::DisplayMode* mode, int fullscreen, int lowD
 bool WriteNewIni();
 bool WriteIni();   // from the settings dialog's current choices
 
+// What the game display opens with: the dialog's mode when one is given, else the settings file's mode held
+// to the sizes the dialog offers. Never re-read from a file the dialog may have failed to write.
+plat::GraphicsSettings DisplayFromChoice(const plat::DisplayMode* mode, int fullscreen, const std::string& file);
+
+// The dialog's confirmed choices, the same values WriteIni writes.
+struct TSettingsChoice {
+    plat::GraphicsSettings display;
+    int fullscreen = 0;
+    int lowDetail = 0;
+    std::string language = "en";   // lower case
+};
+TSettingsChoice ChosenSettings();
+
 int GetLanguageNum(const std::string& code);   // index in locales, -1 when absent
 std::string GetLanguageName(int index);        // clamped to locales; "en" when locales is empty

@@ -92,14 +92,15 @@ void RunStartup() {
     SetUpSettingsDialog();
     if (RunSettingsDialog() != 1) plat::EndProgram(0);
 
-    const std::string settings = gSaveLoc + "Settings/Settings.ini";
+    // The dialog's choices stand even when the settings file could not be written.
+    const TSettingsChoice chosen = ChosenSettings();
     WriteIni();
-    gLanguageStr = LoadVariableString(settings, "language");
+    gLanguageStr = chosen.language;
     credits.clear();
     LoadCredits();
-    gLowDetail = static_cast<int>(LoadVariable(settings, "lowdetail", 0, 1));
-    gFullscreen = static_cast<int>(LoadVariable(settings, "fullscreen", 0, 1));
-    SetUpGraphicsWindow(gFullscreen);
+    gLowDetail = chosen.lowDetail;
+    gFullscreen = chosen.fullscreen;
+    SetUpGraphicsWindow(chosen.display);
     qor_SetGuiResolution(gScreenW, gScreenH);
 
     SetUpSoundBank();

@@ -47,6 +47,9 @@ bool SetUpRootsAndSettings() {
     plat::CreateDir(gSaveLoc);
     plat::CreateDir(gSaveLoc + "Settings/");
     plat::CreateDir(gSaveLoc + "Save/");
+    // A save or settings write cut off by a kill or a power cut leaves its temporary file behind.
+    plat::RemoveStaleTempFiles(gSaveLoc + "Settings/");
+    plat::RemoveStaleTempFiles(gSaveLoc + "Save/");
     const std::string settings = gSaveLoc + "Settings/Settings.ini";
     if (plat::FileType(settings) == plat::FILETYPE_FILE) return true;
     WriteNewIni();

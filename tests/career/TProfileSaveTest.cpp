@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "career/TNews.h"
 #include "career/TSaveBuffer.h"
 #include "career/TShopItem.h"
+#include "career/TStableBlock.h"
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
 #include "CareerTestWorld.h"
@@ -293,6 +295,127 @@ TEST_F(ProfileSave, UnusableSaveNamesAreNeitherWrittenNorRead) {
         EXPECT_FALSE(TProfile::IsUsableSaveName(name)) << name;
     }
     EXPECT_TRUE(TProfile::IsUsableSaveName("AdaQuill2027"));
+}
+
+// Names reach the save from typing, the roster, the name lists and the news: commas and control characters
+// (some scramble to a line end) never split a line or shift a field, and what was saved loads.
+TEST_F(ProfileSave, NamesWithCommasAndControlCharactersStillLoad) {
+    auto p = NewCareer();
+    const auto human = TVirodo_Player::GetPlayerById(130);
+    ASSERT_TRUE(human);
+    human->fname = "Ada, Jr";
+    human->lname = std::string("Qu\x16ill\r\n", 8) + std::string(1, '\0') + "x\xC2\x85y";   // NUL, NEL
+    TShopItem::GetItemById(12)->m_Name = "Car, red\x0B";
+    TVirodo_Tournament::list.front()->town = "Port,\x16Royal";
+    TNews::Create(p->dateGame.GetJulian(), "Line\x16" "break, and \x01 more", 0);
+    ASSERT_EQ(p->SaveProfile(), 0);
+    TProfile loaded;
+    ASSERT_TRUE(loaded.TryLoadProfile("career"));
+    const auto back = TVirodo_Player::GetPlayerById(130);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->fname, "Ada  Jr");
+    EXPECT_EQ(back->lname, "Qu ill   x y");
+    EXPECT_EQ(TShopItem::GetItemById(12)->m_Name, "Car  red ");
+    EXPECT_EQ(TVirodo_Tournament::list.front()->town, "Port  Royal");
+    bool found = false;
+    for (const auto& n : TNews::list) found = found || n->news == "Line break, and   more";
+    EXPECT_TRUE(found);
+    EXPECT_EQ(TVirodo_Player::list.size(), 130u);
+}
+
+// A save the loader would refuse is never written: the old one stays and the player is told.
+TEST_F(ProfileSave, SaveThatWouldNotLoadIsNotWritten) {
+    const std::string before = SavedCareer();
+    TStableBlock::Register(nullptr, [](plat::TStream& out) {
+        MyWriteLine(out, "a stable line short of fields");
+        MyWriteLine(out, "//");
+        return 0;
+    });
+    gMyProfile->cash = 5;
+    EXPECT_EQ(gMyProfile->SaveProfile(), -1);
+    TStableBlock::Register(nullptr, nullptr);
+    EXPECT_EQ(ReadFile(TProfile::SavePath("career")), before);
+    ASSERT_FALSE(links->shown.empty());
+    EXPECT_EQ(links->shown.back().key, "CMESSAGE_SAVEFAILED");
+}
+
+// Numbers inside the blocks must parse whole: a damaged one refuses the save instead of loading a wrong value.
+TEST_F(ProfileSave, DamagedBlockNumbersAreRefused) {
+    const std::vector<std::string> lines = PlainLines(SavedCareer());
+    auto lineOf = [&lines](size_t from, const std::string& start) {
+        for (size_t i = from; i < lines.size(); ++i) {
+            if (lines[i].rfind(start, 0) == 0) return i;
+        }
+        return lines.size();
+    };
+    auto field = [](std::string line, size_t index, const std::string& text) {
+        size_t start = 0;
+        for (size_t f = 0; f < index; ++f) start = line.find(',', start) + 1;
+        const size_t end = line.find(',', start);
+        return line.replace(start, end == std::string::npos ? std::string::npos : end - start, text);
+    };
+    const size_t shop = 92;
+    const size_t players = lineOf(shop, "//") + 2;   // after the shop's "//" and the empty stable's "//"
+    const size_t tournaments = lineOf(players, "//") + 1;
+    const size_t fixtures = lineOf(tournaments, "//") + 1;
+    const size_t news = lineOf(fixtures, "//") + 1;
+    ASSERT_LT(news, lines.size());
+    struct Damage {
+        const char* what;
+        size_t line;
+        size_t field;
+        std::string text;
+    };
+    const std::vector<Damage> cases{
+        {"shop price with letters", shop, 3, "12x"},
+        {"shop count empty", shop, 4, ""},
+        {"player id not a number", players, 0, "x"},
+        {"player energy nan", players, 8, "nan"},
+        {"player skill real", players, 9, "1.5"},
+        {"player points word", players, 30, "many"},
+        {"tournament week blank", tournaments, 2, " "},
+        {"tournament stage as a real", tournaments, 9, "9e9"},
+        {"fixture player half a number", fixtures, 3, "3-"},
+        {"fixture result hex", fixtures, 15, "$1"},
+        {"news date letters", news, 0, "day"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> damaged = lines;
+        damaged[c.line] = field(damaged[c.line], c.field, c.text);
+        ASSERT_NE(damaged[c.line], lines[c.line]);
+        ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("damaged"), Scramble(damaged)));
+        TProfile p;
+        p.cash = 777;
+        EXPECT_FALSE(p.TryLoadProfile("damaged"));
+        EXPECT_EQ(p.cash, 777);
+    }
+    // The same lines undamaged load.
+    ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("damaged"), Scramble(lines)));
+    TProfile p;
+    EXPECT_TRUE(p.TryLoadProfile("damaged"));
+}
+
+// A save whose name is too long to write again beside its temporary file still loads, and the career goes
+// on under the name cut to the limit; names are never cut inside a character.
+TEST_F(ProfileSave, OverlongSaveNamesLoadAndSaveUnderACappedName) {
+    const std::string bytes = SavedCareer();
+    const std::string longName = std::string(199, 'a') + "\xC3\xA9" + std::string(44, 'b');   // 245 bytes
+    std::ofstream(TProfile::SavePath(longName), std::ios::binary) << bytes;
+    ASSERT_EQ(plat::FileType(TProfile::SavePath(longName)), plat::FILETYPE_FILE);
+    EXPECT_FALSE(TProfile::IsUsableSaveName(longName));
+    EXPECT_TRUE(TProfile::IsUsableSaveName(std::string(200, 'a')));
+    auto p = std::make_shared<TProfile>();
+    ASSERT_TRUE(p->TryLoadProfile(longName));
+    EXPECT_EQ(p->savename, std::string(199, 'a'));
+    gMyProfile = p;
+    EXPECT_EQ(p->SaveProfile(), 0);
+    TProfile again;
+    EXPECT_TRUE(again.TryLoadProfile(std::string(199, 'a')));
+    // A new career given an overlong name is refused with the message, not written half-way.
+    NewCareer(std::string(201, 'c'));
+    EXPECT_EQ(gMyProfile->SaveProfile(), -1);
+    EXPECT_EQ(links->shown.back().key, "CMESSAGE_SAVEFAILED");
 }
 
 TEST_F(ProfileSave, NewsOlderThanNinetyDaysIsDropped) {

@@ -81,6 +81,22 @@ TEST_F(TournamentTest, DataTableCommentsEndAndDefaultPrizes) {
     EXPECT_TRUE(TVirodo_Tournament::list.empty());
 }
 
+// Table rows are held to the ranges saved rows are: a round counter at the top of the integer range would
+// overflow on the next round.
+TEST_F(TournamentTest, DataTableRowsAreClampedLikeSavedRows) {
+    const std::string root = cvtest::MakeTempDir("tour_extreme") + "/";
+    plat::CreateDir(root + "Media/Data", true);
+    std::ofstream(root + "Media/Data/Tournaments.csv") << "1,1000,3,A,Ta,Na,hard,32,2147483647,2147483647\n"
+                                                         "2,1000,4,B,Tb,Nb,clay,32,-5,-2147483648\n";
+    gAppLoc = root;
+    TVirodo_Tournament::LoadData(nullptr);
+    ASSERT_EQ(TVirodo_Tournament::list.size(), 2u);
+    EXPECT_EQ(TVirodo_Tournament::GetTournamentById(1)->stage, 8);
+    EXPECT_EQ(TVirodo_Tournament::GetTournamentById(1)->prize, 100000000);
+    EXPECT_EQ(TVirodo_Tournament::GetTournamentById(2)->stage, 0);
+    EXPECT_GE(TVirodo_Tournament::GetTournamentById(2)->prize, 0);
+}
+
 TEST_F(TournamentTest, SeasonCalendarData) {
     TVirodo_Tournament::LoadData(nullptr);
     ASSERT_FALSE(TVirodo_Tournament::list.empty());

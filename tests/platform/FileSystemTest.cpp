@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <string>
@@ -106,6 +108,26 @@ TEST(PlatformFiles, AtomicWriteThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(Contents(path), "old save");
     EXPECT_EQ(plat::ReadDir(dir), std::vector<std::string>{"Career.sav"});
+}
+
+// Only the temporary files of an atomic write cut off mid-way go; everything else in the folder stays.
+TEST(PlatformFiles, StaleTempFilesOfOurNamingAreRemoved) {
+    const std::string dir = cvtest::MakeTempDir("stale");
+    const std::vector<std::string> ours = {".career.sav.tmp-Ab12Cd", ".Settings.ini.tmp-000000", ".x.tmp-zzzzzz"};
+    const std::vector<std::string> kept = {"career.sav",        ".hidden",           "career.sav.tmp-Ab12Cd",
+                                           ".a.tmp-12345",      ".a.tmp-1234567",    ".a.tmp-12_456",
+                                           ".career.sav.tmpAbcdef"};
+    for (const std::string& name : ours) Touch(dir + "/" + name);
+    for (const std::string& name : kept) Touch(dir + "/" + name);
+    ASSERT_TRUE(plat::CreateDir(dir + "/.folder.tmp-abcdef"));
+    ASSERT_EQ(::symlink((dir + "/career.sav").c_str(), (dir + "/.link.sav.tmp-abcdef").c_str()), 0);
+    EXPECT_EQ(plat::RemoveStaleTempFiles(dir + "/"), 3);
+    std::vector<std::string> left = kept;
+    left.push_back(".folder.tmp-abcdef");
+    left.push_back(".link.sav.tmp-abcdef");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(plat::ReadDir(dir), left);
+    EXPECT_EQ(plat::RemoveStaleTempFiles(dir + "/no-such-folder"), 0);
 }
 
 TEST(PlatformFiles, ProtocolNamesNeverTouchTheDisk) {

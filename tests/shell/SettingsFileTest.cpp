@@ -3,10 +3,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "shell/ConfigFile.h"
 #include "shell/Globals.h"
+#include "shell/GraphicsSetup.h"
 #include "shell/SettingsFile.h"
 #include "shell/StartupPaths.h"
 #include "support/TestSupport.h"
@@ -56,6 +59,62 @@ TEST(SettingsFileTest, LanguageCodesByIndexAndBack) {
     EXPECT_EQ(GetLanguageName(7), "fr");
     locales.clear();
     EXPECT_EQ(GetLanguageName(0), "en");
+}
+
+// A settings file left over from before (it could not be written now) never decides the display: the
+// dialog's mode does; without a mode, the file's within the sizes the dialog offers.
+TEST(SettingsFileTest, DisplayComesFromTheDialogNotAStaleFile) {
+    const std::string file = cvtest::MakeTempDir("settings-stale") + "/Settings.ini";
+    std::ofstream(file, std::ios::binary) << "screenw=1111111\r\nscreenh=999999\r\nbitdepth=8\r\nhertz=75\r\n";
+    plat::DisplayMode mode;
+    mode.width = 1280;
+    mode.height = 720;
+    mode.depth = 32;
+    mode.hertz = 60;
+    const plat::GraphicsSettings chosen = DisplayFromChoice(&mode, 1, file);
+    EXPECT_EQ(chosen.width, 1280);
+    EXPECT_EQ(chosen.height, 720);
+    EXPECT_EQ(chosen.depth, 32);
+    EXPECT_EQ(chosen.hertz, 60);
+    EXPECT_TRUE(chosen.fullscreen);
+    const plat::GraphicsSettings stored = DisplayFromChoice(nullptr, 0, file);
+    EXPECT_EQ(stored.width, 12000);
+    EXPECT_EQ(stored.height, 12000);
+    EXPECT_EQ(stored.depth, 16);
+    EXPECT_EQ(stored.hertz, 75);
+    EXPECT_FALSE(stored.fullscreen);
+    const plat::GraphicsSettings none = DisplayFromChoice(nullptr, 0, file + ".missing");
+    EXPECT_EQ(none.width, 800);
+    EXPECT_EQ(none.height, 600);
+}
+
+// A display that cannot open at the chosen size gets one more try at 800x600 in a window.
+TEST(SettingsFileTest, DisplayFallsBackTo800x600Windowed) {
+    std::vector<std::string> tries;
+    auto only800 = [&tries](const plat::GraphicsSettings& s) {
+        tries.push_back(std::to_string(s.width) + "x" + std::to_string(s.height) + (s.fullscreen ? "F" : "W"));
+        return s.width == 800 && s.height == 600 && !s.fullscreen;
+    };
+    plat::GraphicsSettings wanted;
+    wanted.width = 12000;
+    wanted.height = 9000;
+    wanted.fullscreen = true;
+    EXPECT_TRUE(OpenDisplayWithFallback(wanted, only800));
+    EXPECT_EQ(tries, (std::vector<std::string>{"12000x9000F", "800x600W"}));
+    EXPECT_EQ(wanted.width, 800);
+    EXPECT_FALSE(wanted.fullscreen);
+
+    tries.clear();
+    plat::GraphicsSettings fine;
+    fine.width = 800;
+    fine.height = 600;
+    fine.fullscreen = false;
+    EXPECT_TRUE(OpenDisplayWithFallback(fine, only800));
+    EXPECT_EQ(tries.size(), 1u);
+
+    plat::GraphicsSettings hopeless = wanted;
+    hopeless.width = 1024;
+    EXPECT_FALSE(OpenDisplayWithFallback(hopeless, [](const plat::GraphicsSettings&) { return false; }));
 }
 
 TEST(StartupPathsTest, DataRootFollowsTheExecutableName) {
