@@ -33,6 +33,7 @@ public:
     virtual void ShowTitleProgress() {}   // header bar redraw in its current mode
     virtual void RefreshFinances() {}     // rebuild the finances screen after a purchase
     virtual void RefreshTraining() {}     // rebuild the training screen after a purchase
+    virtual void RefreshHome() {}         // open the home screen again after a week's draw
     virtual std::string SponsorName(int category);   // category 0..5
     virtual plat::ImagePtr AchievementImage() { return nullptr; }
     virtual float SoundFxVolume() { return 100.0f; }   // 0..100

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "career/TCareerLinks.h"
 #include "career/TFixture.h"
 #include "career/TProfile.h"
 #include "career/TVirodo_Player.h"
@@ -257,6 +258,7 @@ int TVirodo_Tournament::SetUpNewTournaments() {
         }
         if (drawn) continue;
         t->SetUpTournament();
+        TCareerLinks::Get().RefreshHome();
     }
     return 0;
 }

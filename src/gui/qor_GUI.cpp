@@ -10,6 +10,7 @@
 #include "gui/qor_TGadget.h"
 #include "gui/qor_TPanel.h"
 #include "gui/qor_TScreen.h"
+#include "gui/qor_TTextField.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/System.h"
@@ -199,6 +200,20 @@ void qor_GUI::OpenPopUp(const std::string& name) {
 
 void qor_GUI::ClosePopUp(const std::string& name) {
     // Without regard to case, as the opening look-up: a case slip must never leave the GUI modal for ever.
+    for (qor_TPanel* p : gPopUps) {
+        if (!qor_SameName(p->gName, name) || !gActiveGadget) continue;
+        // A gadget of the closed pop-up that still holds the mouse or the keyboard (a text field in input
+        // mode) lets go, or no gadget of the screen beneath would answer again.
+        for (qor_TGadget* g = gActiveGadget; g; g = g->gParent) {
+            if (g != p) continue;
+            if (auto* field = dynamic_cast<qor_TTextField*>(gActiveGadget)) {
+                field->gState = qor_TGadget::IDLE_STATE;
+                field->gMode = qor_TTextField::IDLE_MODE;
+            }
+            ClearActiveGadget();
+            break;
+        }
+    }
     std::erase_if(gPopUps, [&](qor_TPanel* p) { return qor_SameName(p->gName, name); });
 }
 

@@ -20,7 +20,9 @@ void qor_TScrollBar::UpdateBarLength() {
     int t = 0;
     if (gAlign == VERT_ALIGN) t = static_cast<int>(gH - 30);
     else if (gAlign == HORIZ_ALIGN) t = static_cast<int>(gW - 30);
-    gUnit = static_cast<float>(t) / static_cast<float>(gMax);
+    // A bar of 30 pixels or less has no track: unit and thumb stay at 0 rather than turn negative.
+    if (t < 0) t = 0;
+    gUnit = gMax > 0 ? static_cast<float>(t) / static_cast<float>(gMax) : 0.0f;
     gLength = gUnit * gRange;
     if (gLength < 6) gLength = 6;
     if (gLength > t) gLength = static_cast<float>(t);

@@ -46,6 +46,7 @@ void qor_TTextField::Update(int ox, int oy) {
     for (int c = plat::GetChar(); c != 0; c = plat::GetChar()) {
         // Names and save names are stored as Latin-1, so only characters it can hold are taken.
         if (c < 32 || c == 127 || c > 255) continue;
+        if (gAccept && !gAccept(c)) continue;
         const size_t at = qor_Utf8Offset(gText, gCursor);
         const int len = qor_Utf8Length(gText);
         std::string head = gText.substr(0, at);
@@ -55,6 +56,13 @@ void qor_TTextField::Update(int ox, int oy) {
         changed = true;
     }
     if (changed) gMillisecs = plat::MilliSecs();
+}
+
+void qor_TTextField::SetText(const std::string& text) {
+    gText = text;
+    const int len = qor_Utf8Length(gText);
+    if (gCursor > len) gCursor = len;
+    if (gCursor < 0) gCursor = 0;
 }
 
 void qor_TTextField::Refresh() {

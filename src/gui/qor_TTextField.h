@@ -21,6 +21,8 @@ public:
     int gCX = 0;
     int gTX = 0;
     int gSearch = 0;
+    // When set, a typed character it refuses is not taken (the field's own rule on top of Latin-1).
+    std::function<bool(int)> gAccept;
 
     static qor_SkinSlices gImage;
     static plat::ImagePtr gSearchImage;
@@ -31,7 +33,8 @@ public:
     void UpdateMouseDown(int ox, int oy) override;
     void UpdateMouseRelease(int ox, int oy) override;
     void Refresh() override;
-    virtual void SetText(const std::string& text) { gText = text; }
+    // The caret stays inside the new text.
+    virtual void SetText(const std::string& text);
     virtual std::string GetText() const { return gText; }
     virtual void TextBackspace();
     virtual void TextDelete();

@@ -260,6 +260,7 @@ void FlushMouse() {
     InputState& s = State();
     s.mouseHits.fill(0);
     s.mouseDown.fill(false);
+    s.mouseZ = 0;
 }
 
 void MoveMouse(int x, int y) {

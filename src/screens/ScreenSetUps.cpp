@@ -1,5 +1,12 @@
 #include "screens/ScreenSetUps.h"
 
+#include "screens/TScreen_Finances.h"
+#include "screens/TScreen_HeaderNavDate.h"
+#include "screens/TScreen_Home.h"
+#include "screens/TScreen_NewPlayer.h"
+#include "screens/TScreen_Options.h"
+#include "screens/TScreen_Start.h"
+#include "screens/TScreen_Tournament.h"
 #include "screens/GuiDispatch.h"
 #include "shell/EngineMode.h"
 
@@ -7,17 +14,11 @@ namespace {
 // Screens and engines still to come; each does nothing until it exists.
 void CreateCasinoTables() {}
 void TScreen_Help_SetUp() {}
-void TScreen_HeaderNavDate_SetUp() {}
-void TScreen_Start_SetUp() {}
-void TScreen_NewPlayer_SetUp() {}
-void TScreen_Home_SetUp() {}
 void TScreen_Stable_Setup() {}
-void TScreen_Finances_SetUp() {}
 void TScreen_Training_SetUp() {}
 void TScreen_Sponsors_SetUp() {}
 void TScreen_Achievements_SetUp() {}
 void TScreen_Pause_SetUp() {}
-void TVirodo_Tournament_SetUp() {}
 void TEngine_Driving_SetUpEngine() {}
 void TTrack_Create() {}
 void TParticle_SetUpParticleImage() {}
@@ -26,24 +27,23 @@ void TEngine_Match_SetUp() {}
 void TScreen_Instrucs_SetUp() {}
 void TScreen_Match_SetUp() {}
 void TScreen_MatchStats_SetUp() {}
-void TScreen_Options_SetUp() {}
 void TScreen_Pause_RenderPause() {}
 }  // namespace
 
 void RunScreenSetUps() {
     CreateCasinoTables();
     TScreen_Help_SetUp();
-    TScreen_HeaderNavDate_SetUp();
-    TScreen_Start_SetUp();
-    TScreen_NewPlayer_SetUp();
-    TScreen_Home_SetUp();
+    TScreen_HeaderNavDate::SetUp();
+    TScreen_Start::SetUp();
+    TScreen_NewPlayer::SetUp();
+    TScreen_Home::SetUp();
     TScreen_Stable_Setup();
-    TScreen_Finances_SetUp();
+    TScreen_Finances::SetUp();
     TScreen_Training_SetUp();
     TScreen_Sponsors_SetUp();
     TScreen_Achievements_SetUp();
     TScreen_Pause_SetUp();
-    TVirodo_Tournament_SetUp();
+    TScreen_Tournament::SetUp();
     TEngine_Driving_SetUpEngine();
     TTrack_Create();
     TParticle_SetUpParticleImage();
@@ -52,10 +52,13 @@ void RunScreenSetUps() {
     TScreen_Instrucs_SetUp();
     TScreen_Match_SetUp();
     TScreen_MatchStats_SetUp();
-    TScreen_Options_SetUp();
+    TScreen_Options::SetUp();
 }
 
-void TScreen_Start_SetUpScreen() {}
+void TScreen_Start_SetUpScreen() {
+    TScreen_Start::SetUpScreen();
+}
+
 void TScreen_Pause_CheckPause() {}
 void TEngine_Match_Free3D() {}
 
@@ -82,12 +85,30 @@ plat::ImagePtr MatchScreenBlur() {
     return nullptr;
 }
 
-// The default options file's music volume.
 float OptionsMusicVolume() {
-    return 100.0f;
+    return TScreen_Options::vol_Music;
 }
 
 std::string OptionsBindingLabel(int pair) {
-    (void)pair;
-    return std::string();
+    const TScreen_Options::Binding* bindings[] = {
+        &TScreen_Options::j_Left,    &TScreen_Options::j_Right,   &TScreen_Options::j_Up,
+        &TScreen_Options::j_Down,    &TScreen_Options::j_Button1, &TScreen_Options::j_Button2,
+        &TScreen_Options::j_Button3, &TScreen_Options::j_Button4, &TScreen_Options::j_Pause,
+    };
+    if (pair < 0 || pair > 8) return std::string();
+    const int c = TScreen_Options::j_Control;
+    if (c != 0 && c != 1) return std::string();
+    return TScreen_Options::GetButtonLabel((*bindings[pair])[static_cast<size_t>(c)]);
 }
+
+// Until the darts, karting, casino and stable games land, a leisure day passes with its energy and
+// happiness and the screen stays where it is.
+void StartLeisureActivity(int code) {
+    (void)code;
+}
+
+void OpenTrainingScreen() {}
+
+void StableDailyUpdate() {}
+
+void OpenHelp() {}

@@ -1,7 +1,7 @@
 #pragma once
-// Every call the shell makes into the management screens, the casino tables and the engines, in one place.
-// A call whose screen or engine is not built yet does nothing; each is replaced by the real call as its
-// screen or engine lands.
+// Every call the shell makes into the management screens, the casino tables and the engines, in one place,
+// and the calls the screens make into games and screens still to come. A call whose screen or engine is
+// not built yet does nothing; each is replaced by the real call as its screen or engine lands.
 #include <string>
 
 #include "platform/Image.h"
@@ -27,3 +27,10 @@ plat::ImagePtr MatchScreenBlur();
 // (0 left, 1 right, 2 up, 3 down, 4..7 shots 1 to 4, 8 pause) for the controller type in use.
 float OptionsMusicVolume();
 std::string OptionsBindingLabel(int pair);
+
+// Screens and games of a planned day: 1 darts, 2 karting, 3 the casino hub, 4 the stable's race day.
+void StartLeisureActivity(int code);
+void OpenTrainingScreen();
+void StableDailyUpdate();
+// The help pop-up of the current screen.
+void OpenHelp();

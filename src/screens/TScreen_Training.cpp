@@ -6,3 +6,4 @@ std::array<qor_TCanvas*, 7> TScreen_Training::prg_Ability{};
 std::array<int, 10> TScreen_Training::gymEnergyCost{};
 std::array<int, 10> TScreen_Training::gymSpeedGain{};
 std::array<int, 10> TScreen_Training::gymStaminaGain{};
+int TScreen_Training::trainingdone = 0;

@@ -14,4 +14,5 @@ public:
     static std::array<int, 10> gymEnergyCost;
     static std::array<int, 10> gymSpeedGain;
     static std::array<int, 10> gymStaminaGain;
+    static int trainingdone;   // 1 once a gym item or a training game was used today
 };

@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "screens/ModalFrame.h"
 #include "screens/ScreenSetUps.h"
 #include "shell/Backgrounds.h"
 #include "shell/Drawing.h"
@@ -41,6 +42,7 @@ int MainLoopPass() {
 }
 
 void RunMainLoop() {
+    SetModalFrame(&DrawGuiFrame);
     TScreen_Start_SetUpScreen();
     while (MainLoopPass() == 0) {
     }

@@ -43,7 +43,23 @@ TEST(EnglishTexts, EveryLiteralKeyHasAnEnglishText) {
     Collect(repo / "src", {".cpp", ".h"}, std::regex(R"rx(GetLocaleText\(\s*"([^"]+)"\s*[,)])rx"), keys);
     Collect(repo / "src", {".cpp", ".h"}, std::regex(R"rx("((?:CMESSAGE|CNEWS|CINSTRUCS)_[A-Z0-9_]+)")rx"), keys);
     Collect(repo / "data" / "root" / "Skin", {".xml"}, std::regex(R"rx(\btext="([^"$]+)")rx"), keys);
+    Collect(repo / "data" / "root" / "Skin", {".xml"}, std::regex(R"rx(\bheading="([^"$]+)")rx"), keys);
     ASSERT_FALSE(keys.empty());
+
+    // Families whose keys the code builds at run time: a prefix named in the code stands for its members.
+    keys.erase("CMESSAGE_GAMEOVER");
+    for (int n = 1; n <= 9; ++n) keys.insert("CMESSAGE_GAMEOVER" + std::to_string(n));
+    for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+        keys.insert(std::string("day_") + day);
+    for (const char* month : {"January", "February", "March", "April", "May", "June", "July", "August",
+                              "September", "October", "November", "December"}) {
+        keys.insert(std::string("month_") + month);
+        keys.insert(std::string("tla_") + month);
+    }
+    for (int n = 1; n <= 10; ++n) {
+        keys.insert("vehicle_" + std::to_string(n));
+        keys.insert("property_" + std::to_string(n));
+    }
 
     std::string missing;
     for (const auto& key : keys)

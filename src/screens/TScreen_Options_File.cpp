@@ -1,0 +1,188 @@
+// "Settings/Options.ini": defaults, reading with clamps, saving, control labels and the capture of a new
+// control.
+#include <cmath>
+#include <string>
+
+#include "career/TScreenMessage.h"
+#include "gui/qor_TButton.h"
+#include "platform/FileSystem.h"
+#include "platform/Input.h"
+#include "screens/TScreen_Options.h"
+#include "services/AppLog.h"
+#include "services/Locale.h"
+#include "shell/ConfigFile.h"
+#include "shell/GameClock.h"
+#include "shell/Globals.h"
+#include "shell/KeyNames.h"
+#include "screens/ModalFrame.h"
+
+namespace {
+
+using O = TScreen_Options;
+
+struct BindingKey {
+    const char* name;   // the binding's name after "k_" and "j_"
+    O::Binding* binding;
+    int key;
+    int joy;
+};
+
+const std::array<BindingKey, 11>& BindingKeys() {
+    static const std::array<BindingKey, 11> keys{{
+        {"Up", &O::j_Up, 38, -3},
+        {"Down", &O::j_Down, 40, -4},
+        {"Left", &O::j_Left, 37, -1},
+        {"Right", &O::j_Right, 39, -2},
+        {"Button1", &O::j_Button1, 83, 0},
+        {"Button2", &O::j_Button2, 65, 1},
+        {"Button3", &O::j_Button3, 68, 2},
+        {"Button4", &O::j_Button4, 87, 3},
+        {"Accel", &O::j_Accel, 83, 0},
+        {"Brake", &O::j_Brake, 65, 1},
+        {"Pause", &O::j_Pause, 27, 4},
+    }};
+    return keys;
+}
+
+constexpr int KEYCODES = 300;      // the key-name table's range
+constexpr int JOYBUTTONS = 32;
+
+// A stored code that indexes nothing is unbound: keys outside the key-name table become 0 (no key),
+// joystick codes outside -4..31 become 0 as a time-out would leave them.
+int CheckedKey(int code) {
+    return code >= 0 && code < KEYCODES ? code : 0;
+}
+
+int CheckedJoy(int code) {
+    return code >= -4 && code < JOYBUTTONS ? code : 0;
+}
+
+std::string Line(const std::string& key, int value) {
+    return key + "=" + std::to_string(value) + "\r\n";
+}
+
+std::string OptionsText(int control, bool defaults) {
+    std::string text = Line("j_Control", control);
+    for (const BindingKey& b : BindingKeys()) text += Line(std::string("k_") + b.name, defaults ? b.key : (*b.binding)[0]);
+    for (const BindingKey& b : BindingKeys()) text += Line(std::string("j_") + b.name, defaults ? b.joy : (*b.binding)[1]);
+    text += Line("soundfx", defaults ? 100 : static_cast<int>(O::vol_SoundFX));
+    text += Line("music", defaults ? 100 : static_cast<int>(O::vol_Music));
+    text += Line("difficulty", defaults ? 2 : O::difficulty);
+    text += Line("sets", defaults ? 1 : O::sets);
+    text += Line("games", defaults ? 3 : O::games);
+    text += Line("camview", defaults ? 3 : O::camview);
+    return text;
+}
+
+}  // namespace
+
+std::string TScreen_Options::OptionsPath() {
+    return gSaveLoc + "Settings/Options.ini";
+}
+
+std::string TScreen_Options::DefaultOptionsText() {
+    return OptionsText(0, true);
+}
+
+int TScreen_Options::WriteNewOptionsIni() {
+    if (!plat::WriteFileAtomic(OptionsPath(), DefaultOptionsText())) AppLog("Options file could not be written");
+    return 0;
+}
+
+int TScreen_Options::SaveOptions() {
+    // Written whole beside the old file and renamed over it: a failed write keeps the previous options.
+    if (!plat::WriteFileAtomic(OptionsPath(), OptionsText(j_Control, false))) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Options could not be saved: " + OptionsPath());
+        return -1;
+    }
+    // The human's pads of a running match or kart race take the new bindings when those engines exist.
+    return 0;
+}
+
+int TScreen_Options::LoadOptions() {
+    const std::string path = OptionsPath();
+    auto read = [&](const std::string& key, float min, float max) { return LoadVariable(path, key, min, max); };
+    j_Control = static_cast<int>(read("j_Control", 0, 1));
+    if (gJoyCount == 0) j_Control = 0;
+    for (const BindingKey& b : BindingKeys()) {
+        (*b.binding)[0] = CheckedKey(static_cast<int>(read(std::string("k_") + b.name, -9999, 9999)));
+    }
+    for (const BindingKey& b : BindingKeys()) {
+        (*b.binding)[1] = CheckedJoy(static_cast<int>(read(std::string("j_") + b.name, -9999, 9999)));
+    }
+    vol_SoundFX = read("soundfx", 0, 100);
+    vol_Music = read("music", 0, 100);
+    difficulty = static_cast<int>(read("difficulty", 1, 3));
+    sets = static_cast<int>(read("sets", 1, 5));
+    if (sets != 1 && sets != 3 && sets != 5) sets = 1;
+    games = static_cast<int>(read("games", 3, 6));
+    camview = static_cast<int>(read("camview", 1, 7));
+    UpdateChannels();
+    return 0;
+}
+
+std::string TScreen_Options::GetButtonLabel(int code) {
+    AppLog(std::to_string(code));
+    if (j_Control == 0) return code >= 0 && code < KEYCODES ? keystring[static_cast<size_t>(code)] : std::string();
+    if (j_Control == 1) {
+        switch (code) {
+            case -1: return GetLocaleText("JoyLeft");
+            case -2: return GetLocaleText("JoyRight");
+            case -3: return GetLocaleText("JoyUp");
+            case -4: return GetLocaleText("JoyDown");
+            default: return GetLocaleText("JoyButton") + " " + std::to_string(code);
+        }
+    }
+    return std::string();
+}
+
+namespace {
+bool captureTimedOut = false;
+}
+
+int TScreen_Options::GetNewControl() {
+    captureTimedOut = false;
+    plat::FlushKeys();
+    plat::FlushMouse();
+    plat::FlushJoy();
+    const int joysticks = plat::JoyCount();
+    TScreenMessage::ClearAll();
+    TScreenMessage::Create(gScreenW / 2, gScreenH - 40, GetLocaleText("CMESSAGE_GETKEY"), 5000, 0.7f, 255, 255, 255,
+                           nullptr);
+    if (btn_Options_OK) btn_Options_OK->Hide();
+    const int start = gGameTime;
+    for (;;) {
+        if (j_Control == 0) {
+            for (int key = 0; key < 256; ++key) {
+                if (plat::KeyDown(key)) return key;
+            }
+        } else if (j_Control == 1 && joysticks >= 1) {
+            for (int button = 0; button < JOYBUTTONS; ++button) {
+                if (plat::JoyDown(button, 0)) return button;
+            }
+            const float x = plat::JoyAxis(0, 0);
+            const float y = plat::JoyAxis(1, 0);
+            if (x < -0.4f) return -1;
+            if (x > 0.4f) return -2;
+            if (y < -0.4f) return -3;
+            if (y > 0.4f) return -4;
+        }
+        DrawModalFrame();
+        if (gGameTime - start > 5000) {
+            captureTimedOut = true;
+            return 0;
+        }
+    }
+}
+
+int TScreen_Options::CaptureBinding(Binding& binding) {
+    const int c = j_Control;
+    const int code = GetNewControl();
+    // Only the two controller types have an element to store into; a wait that timed out keeps the
+    // binding the player had rather than unbinding the control.
+    if ((c == 0 || c == 1) && !captureTimedOut) binding[static_cast<size_t>(c)] = code;
+    plat::FlushKeys();
+    plat::FlushJoy();
+    SetUpPanel_Options();
+    return 0;
+}
