@@ -6,7 +6,7 @@
 #include "career/TProfile.h"
 #include "career/TScreenMessage.h"
 #include "career/TVirodo_Player.h"
-#include "gui/GuiUtf8.h"
+#include "services/Utf8.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TButton.h"
