@@ -20,6 +20,7 @@
 #include "shell/Drawing.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
+#include "shell/Tuning.h"
 #include "screens/ModalFrame.h"
 #include "gui/SharedGadgets.h"
 #include "shell/SharedImages.h"

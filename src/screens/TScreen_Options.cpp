@@ -21,6 +21,7 @@
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "gui/GadgetHelpers.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/SharedImages.h"

@@ -12,6 +12,7 @@
 #include "services/Locale.h"
 #include "shell/ConfigFile.h"
 #include "shell/GameClock.h"
+#include "gui/GamePadFactory.h"
 #include "shell/Globals.h"
 #include "shell/KeyNames.h"
 #include "screens/ModalFrame.h"

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "screens/TScreen_Options.h"
 #include "services/Locale.h"
+#include "gui/GamePadFactory.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 

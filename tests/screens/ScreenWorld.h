@@ -17,6 +17,7 @@
 #include "screens/TScreenLinks.h"
 #include "screens/TScreen_Home.h"
 #include "screens/TScreen_Training.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/TCipher.h"
 #include "shell/Tuning.h"
