@@ -1,5 +1,7 @@
 #include "shell/GraphicsSetup.h"
 
+#include "engine3d/Commands_Display.h"
+#include "engine3d/TGlobal.h"
 #include "gui/GuiTheme.h"
 #include "gui/LayoutReader.h"
 #include "gui/qor_GUI.h"
@@ -47,19 +49,17 @@ int SetUpGraphicsWindow(int fullScreen) {
     gScreenH = static_cast<int>(LoadVariable(file, "screenH", 600, 1111111));
     const int depth = static_cast<int>(LoadVariable(file, "bitdepth", 16, 32));
     const int hertz = static_cast<int>(LoadVariable(file, "hertz", 0, 1000));
-    plat::GraphicsSettings settings;
-    settings.width = gScreenW;
-    settings.height = gScreenH;
-    settings.fullscreen = fullScreen == 1;
-    settings.depth = depth;
-    settings.hertz = hertz;
-    if (!plat::OpenGraphics(settings)) {
+    // The engine opens the display (retrying without an accumulation buffer, then windowed) and leaves its
+    // 3D state in force; 2D is the resting state, so hand straight back to it.
+    if (TGlobal::Graphics3D(gScreenW, gScreenH, depth, fullScreen == 1 ? 1 : 2, hertz) != 0) {
         // Nothing can be drawn without a display; stop with a message rather than run blind.
         AppLog("ERROR! >>>>>>>>>>>>>> The game display could not be opened");
         plat::Notify("Error DISPLAY2: Unable to open the game display.", true);
         plat::EndProgram(1);
     }
-    plat::Begin2D();
+    gScreenW = TGlobal::width;
+    gScreenH = TGlobal::height;
+    BeginVelt2D();
     plat::SetMaskColor(255, 0, 255);
     qor_SetGuiColour(CDEFCOL1, CDEFCOL2, CDEFCOL3, OpPanelAlpha, CDEFCOL4);
     plat::SetImageFont(fnt_Medium);

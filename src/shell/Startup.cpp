@@ -3,6 +3,7 @@
 #include <csignal>
 #include <exception>
 
+#include "engine3d/TGlobal.h"
 #include "gui/GuiTheme.h"
 #include "gui/LayoutReader.h"
 #include "gui/qor_GUI.h"
@@ -52,6 +53,7 @@ void StartModules() {
     xmlqorgui_Init();
     applog_Init();
     qorpad_Init();
+    TGlobal::InitTrivect();
 }
 
 [[noreturn]] void FatalAlert(const std::string& text) {
