@@ -65,6 +65,7 @@ void TMesh::CopyMeshFieldsInto(TMesh& copy) const {
     copy.anim_surf_list.clear();
     for (const auto& src : anim_surf_list) {
         auto s = std::make_shared<TSurface>();
+        s->positions_only = true;
         s->no_verts = src->no_verts;
         s->vert_coords = src->vert_coords;
         s->vert_bone_no = src->vert_bone_no;

@@ -243,6 +243,7 @@ void TMesh::Update() {
             if (surf.reset_vbo != 0 || surf.vbo_id[0] == 0 || surf.vbo_verts != surf.no_verts ||
                 surf.vbo_tris != surf.no_tris)
                 surf.UpdateVBO();
+            if (p.anim) p.anim->positions_only = true;
             if (p.anim && (p.anim->reset_vbo != 0 || p.anim->vbo_id[0] == 0 || p.anim->vbo_verts != p.anim->no_verts))
                 p.anim->UpdateVBO();
         }

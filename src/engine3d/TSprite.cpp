@@ -14,13 +14,9 @@ std::shared_ptr<TSprite> TSprite::CreateSprite(const EntityPtr& parent) {
     s->AddVertex(-1, 1, 0, 0, 0);
     s->AddVertex(1, 1, 0, 1, 0);
     s->AddVertex(1, -1, 0, 1, 1);
-    for (int v = 0; v < 4; ++v) {
-        s->VertexTexCoords(v, s->VertexU(v, 0), s->VertexV(v, 0), 0, 1);
-        s->VertexNormal(v, 0, 0, -1);
-    }
     s->AddTriangle(0, 1, 2);
     s->AddTriangle(0, 2, 3);
-    spr->EntityFX(16);
+    spr->EntityFX(1);   // full-bright
     return spr;
 }
 
@@ -28,13 +24,17 @@ std::shared_ptr<TSprite> TSprite::LoadSprite(const std::string& file, int flags,
     auto spr = CreateSprite(parent);
     if (auto tex = TTexture::LoadTexture(file, flags)) spr->EntityTexture(tex, 0, 0);
     // Drawn additively unless the image carries alpha or a mask.
-    if (!(flags & (2 | 4))) spr->brush->blend = 3;
+    if (!(flags & (2 | 4))) spr->EntityBlend(3);
     return spr;
 }
 
 TEntity::EntityPtr TSprite::CopyEntity(const EntityPtr& parent) {
     auto copy = std::make_shared<TSprite>();
     CopyBaseInto(*copy, parent);
+    copy->auto_fade = auto_fade;
+    copy->fade_near = fade_near;
+    copy->fade_far = fade_far;
+    copy->collision_type = collision_type;
     copy->brush = brush->Copy();
     copy->surf_list = surf_list;
     copy->no_surfs = no_surfs;

@@ -32,6 +32,8 @@ public:
     int vmax = 0;
     int reset_vbo = -1;
     int alpha_enable = 0;
+    // An animation surface holds positions and bone weights only: it uploads nothing else.
+    bool positions_only = false;
 
     // Vertex and triangle counts of the last upload: a change forces the whole group up again.
     int vbo_verts = -1;

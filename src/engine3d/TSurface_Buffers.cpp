@@ -66,9 +66,10 @@ int TSurface::UpdateVBO() {
         reset_vbo = -1;
     }
     int mask = reset_vbo;
+    if (positions_only) mask &= kPositions;
     // Vertex groups sized for another vertex count would let triangles index past their end.
-    if (vbo_verts != no_verts) mask |= kPositions | kTexCoords | kNormals | kColours;
-    if (vbo_tris != no_tris) mask |= kTriangles;
+    if (vbo_verts != no_verts) mask |= positions_only ? kPositions : (kPositions | kTexCoords | kNormals | kColours);
+    if (vbo_tris != no_tris && !positions_only) mask |= kTriangles;
     const GLsizeiptrARB nv = no_verts, nt = no_tris;
     auto upload = [](GLenum target, unsigned name, GLsizeiptrARB bytes, const void* data) {
         glBindBufferARB(target, name);

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine3d/Commands_Display.h"
+#include "engine3d/TGlobal.h"
 #include "gui/GuiTheme.h"
 #include "gui/LayoutReader.h"
 #include "gui/qor_GUI.h"
@@ -63,16 +65,21 @@ int SetUpGraphicsWindow(const plat::GraphicsSettings& wanted) {
     const std::string file = gSaveLoc + "Settings/Settings.ini";
     AppLogMode(static_cast<int>(LoadVariable(file, "debug", 0, 1)));
     plat::GraphicsSettings settings = wanted;
-    if (!OpenDisplayWithFallback(settings, [](const plat::GraphicsSettings& s) { return plat::OpenGraphics(s); })) {
+    // The engine opens the display (retrying without an accumulation buffer, then windowed) and leaves its
+    // 3D state in force; 2D is the resting state, so hand straight back to it.
+    auto open = [](const plat::GraphicsSettings& s) {
+        return TGlobal::Graphics3D(s.width, s.height, s.depth, s.fullscreen ? 1 : 2, s.hertz) == 0;
+    };
+    if (!OpenDisplayWithFallback(settings, open)) {
         // Nothing can be drawn without a display; stop with a message rather than run blind.
         AppLog("ERROR! >>>>>>>>>>>>>> The game display could not be opened");
         plat::Notify("Error DISPLAY2: Unable to open the game display.", true);
         plat::EndProgram(1);
     }
-    gScreenW = settings.width;
-    gScreenH = settings.height;
+    gScreenW = TGlobal::width;
+    gScreenH = TGlobal::height;
     gFullscreen = settings.fullscreen ? 1 : 0;
-    plat::Begin2D();
+    BeginVelt2D();
     plat::SetMaskColor(255, 0, 255);
     qor_SetGuiColour(CDEFCOL1, CDEFCOL2, CDEFCOL3, OpPanelAlpha, CDEFCOL4);
     plat::SetImageFont(fnt_Medium);

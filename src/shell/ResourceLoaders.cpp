@@ -1,5 +1,7 @@
 #include "shell/ResourceLoaders.h"
 
+#include "engine3d/TSprite.h"
+#include "engine3d/TTexture.h"
 #include "platform/FileSystem.h"
 #include "services/AppLog.h"
 #include "shell/Globals.h"
@@ -69,12 +71,16 @@ plat::SoundPtr LoadMySound(const std::string& path, int flags) {
     return LoadLogged(path, {"sound", "Sound"}, [&](const std::string& p) { return plat::LoadSound(p, flags); });
 }
 
-// The 3D engine is not part of the program yet: the file is found and logged as usual, and the load
-// reports that it could not be made.
-TTexturePtr LoadMyTexture(const std::string& path, int) {
-    return LoadLogged(path, {"texture", "Texture"}, [](const std::string&) { return TTexturePtr(); });
+// Textures and sprites load through the engine (its texture cache and filters apply).
+TTexturePtr LoadMyTexture(const std::string& path, int flags) {
+    return LoadLogged(path, {"texture", "Texture"},
+                      [&](const std::string& p) { return TTexture::LoadTexture(p, flags); });
 }
 
-TSpritePtr LoadMySprite(const std::string& path, int, const TEntityPtr&) {
-    return LoadLogged(path, {"sprite", "Sprite"}, [](const std::string&) { return TSpritePtr(); });
+TSpritePtr LoadMySprite(const std::string& path, int flags, const TEntityPtr& parent) {
+    // A sprite whose image cannot be loaded is no sprite: the texture comes first (a cache hit for the sprite).
+    return LoadLogged(path, {"sprite", "Sprite"}, [&](const std::string& p) -> TSpritePtr {
+        if (!TTexture::LoadTexture(p, flags)) return nullptr;
+        return TSprite::LoadSprite(p, flags, parent);
+    });
 }

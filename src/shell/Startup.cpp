@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine3d/TGlobal.h"
 #include "gui/GuiTheme.h"
 #include "gui/LayoutReader.h"
 #include "gui/qor_GUI.h"
@@ -51,6 +52,7 @@ void StartModules() {
     xmlqorgui_Init();
     applog_Init();
     qorpad_Init();
+    TGlobal::InitTrivect();
 }
 
 [[noreturn]] void FatalAlert(const std::string& text) {

@@ -28,7 +28,7 @@ inline RGB PixelAt(const plat::TPixmap& p, int x, int y) {
 
 class EngineGfxTest : public ::testing::Test {
 protected:
-    static constexpr int kW = 160, kH = 120;
+    int kW = 160, kH = 120;   // a test class may ask for a larger display in its constructor
 
     void SetUp() override {
         ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");

@@ -81,21 +81,25 @@ TEST_F(ResourceLoadersTest, FilesThatDoNotLoadGetTheErrorLine) {
         std::function<bool()> load;
         const char* lower;
         const char* upper;
+        const char* engine_line = nullptr;   // the 3D engine's own line about the file
     };
     const Case cases[] = {
         {[] { return LoadMyPixmapPNG("Media/Images/Broken.png") != nullptr; }, "pixmap", "Pixmap"},
         {[] { return LoadMyImage("Media/Images/Broken.png") != nullptr; }, "image", "Image"},
         {[] { return LoadMyImageFont("Media/Images/Broken.png", 18, 4) != nullptr; }, "font", "Font"},
         {[] { return LoadMySound("Media/Images/Broken.png", 0) != nullptr; }, "sound", "Sound"},
-        // The 3D engine is not there yet: textures and sprites always report a failed load.
-        {[] { return LoadMyTexture("Media/Images/Broken.png", 1) != nullptr; }, "texture", "Texture"},
-        {[] { return LoadMySprite("Media/Images/Broken.png", 1) != nullptr; }, "sprite", "Sprite"},
+        {[] { return LoadMyTexture("Media/Images/Broken.png", 1) != nullptr; }, "texture", "Texture",
+         "Cannot decode texture: "},
+        {[] { return LoadMySprite("Media/Images/Broken.png", 1) != nullptr; }, "sprite", "Sprite",
+         "Cannot decode texture: "},
     };
     for (const Case& c : cases) {
         gLines.clear();
         EXPECT_FALSE(c.load()) << c.lower;
-        EXPECT_EQ(gLines, (Lines{std::string("Loading ") + c.lower + ": " + path,
-                                 std::string("ERROR! >>>>>>>>>>>>>> ") + c.upper + " could not be loaded: " + path}));
+        Lines want{std::string("Loading ") + c.lower + ": " + path};
+        if (c.engine_line) want.push_back(c.engine_line + path);
+        want.push_back(std::string("ERROR! >>>>>>>>>>>>>> ") + c.upper + " could not be loaded: " + path);
+        EXPECT_EQ(gLines, want);
     }
 }
 
