@@ -21,8 +21,22 @@ bool ModelReader::NewTag(const std::string& tag) {
 
 int32_t ModelReaderState::ReadInt() {
     uint32_t v = 0;
+    if (pos + 4 <= bytes.size()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + pos);
+        v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        pos += 4;
+        return int32_t(v);
+    }
     for (int i = 0; i < 4; ++i) v |= uint32_t(ReadByte()) << (8 * i);
     return int32_t(v);
+}
+
+bool ModelReaderState::TagFollows() const {
+    if (pos + 4 > bytes.size()) return false;   // a tag needs all four bytes
+    const char* p = bytes.data() + pos;
+    for (const char* t : kTags)
+        if (std::memcmp(p, t, 4) == 0) return true;
+    return false;
 }
 
 float ModelReaderState::ReadFloat() {

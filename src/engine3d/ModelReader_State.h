@@ -51,7 +51,8 @@ struct ModelReaderState {
     int32_t ReadInt();
     float ReadFloat();
     std::string PeekTag() const;
-    bool RecordsFollow() const { return !AtEnd() && !ModelReader::NewTag(PeekTag()); }
+    bool TagFollows() const;
+    bool RecordsFollow() const { return !AtEnd() && !TagFollows(); }
     std::string ReadString();
     // Drops an item: one log line with the file, the offset and the reason.
     void Problem(size_t offset, const std::string& reason);
