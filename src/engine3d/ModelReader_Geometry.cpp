@@ -1,0 +1,110 @@
+// VRTS and TRIS: a mesh's vertices and its surfaces, each trimmed to the vertices its triangles use.
+#include <algorithm>
+#include <cstddef>
+
+#include "engine3d/ModelReader_State.h"
+
+namespace e3d {
+
+void ModelReaderState::Vertices() {
+    const size_t at = pos;
+    scratch = QmdSurface();
+    vertFlags = ReadInt();
+    const int32_t sets = ReadInt(), setSize = ReadInt();
+    if (sets < 0 || sets > ModelReader::MAX_SETS || setSize < 0 || setSize > ModelReader::MAX_SET_SIZE) {
+        Problem(at, "vertex list with " + std::to_string(sets) + " sets of " + std::to_string(setSize) +
+                        " skipped");
+        vertFlags = 0;
+        SkipRecords();
+        return;
+    }
+    while (RecordsFollow()) {
+        scratch.coords.push_back(ReadFloat());
+        scratch.coords.push_back(ReadFloat());
+        scratch.coords.push_back(ReadFloat());
+        if (vertFlags & 1)
+            for (float& n : lastNormal) n = ReadFloat();
+        if (vertFlags & 2) {
+            for (int i = 0; i < 3; ++i) lastColour[i] = ReadFloat() * 255;
+            lastColour[3] = ReadFloat();
+        }
+        scratch.norm.insert(scratch.norm.end(), lastNormal, lastNormal + 3);
+        scratch.col.insert(scratch.col.end(), lastColour, lastColour + 4);
+        for (int s = 0; s < sets; ++s) {
+            float comp[3] = {0, 0, 0};
+            if (s < 2) std::copy(lastTex[s], lastTex[s] + 3, comp);
+            for (int k = 0; k < setSize; ++k) comp[k] = ReadFloat();
+            if (s < 2) std::copy(comp, comp + 3, lastTex[s]);
+        }
+        scratch.tex0.insert(scratch.tex0.end(), lastTex[0], lastTex[0] + 2);
+        scratch.tex1.insert(scratch.tex1.end(), lastTex[1], lastTex[1] + 2);
+        ++scratch.no_verts;
+    }
+}
+
+void ModelReaderState::Triangles() {
+    const size_t at = pos;
+    int32_t brush = ReadInt();
+    if (curMesh < 0) {
+        Problem(at, "triangles without a mesh skipped");
+        SkipRecords();
+        return;
+    }
+    if (brush != -1 && (brush < 0 || brush >= int32_t(model.brushes.size()))) {
+        Problem(at, "triangle brush " + std::to_string(brush) + " does not exist");
+        brush = -1;
+    }
+    QmdNode& mesh = model.nodes[size_t(curMesh)];
+    if (!(prevTag == "TRIS" && brush == triBrush && !mesh.surfaces.empty())) {
+        if (prevTag == "TRIS" && !mesh.surfaces.empty()) TrimSurface();
+        mesh.surfaces.emplace_back();
+        mesh.surfaces.back().brush = brush;
+        fileTris.clear();
+    }
+    triBrush = brush;
+    QmdSurface& surf = mesh.surfaces.back();
+    while (RecordsFollow()) {
+        const size_t triAt = pos;
+        const int32_t c[3] = {ReadInt(), ReadInt(), ReadInt()};
+        bool inside = true;
+        for (int32_t v : c) inside = inside && v >= 0 && v < scratch.no_verts;
+        if (!inside) {
+            Problem(triAt, "triangle names a vertex outside its vertex list");
+            continue;
+        }
+        const int lo = std::min({surf.vmin, c[0], c[1], c[2]}), hi = std::max({surf.vmax, c[0], c[1], c[2]});
+        if (hi - lo >= ModelReader::VERTEX_RANGE) {
+            Problem(triAt, "triangle widens its surface past 65,536 vertices");
+            continue;
+        }
+        surf.vmin = lo, surf.vmax = hi;
+        fileTris.insert(fileTris.end(), c, c + 3);
+    }
+    if (!(vertFlags & 1)) mesh.needs_normals = true;
+    if (PeekTag() != "TRIS") TrimSurface();
+}
+
+// Keeps vertices vmin..vmax of the vertex list and renumbers the corners from vmin. A surface without
+// triangles keeps no vertices: they could draw nothing, and copying the whole list for every empty run
+// would let a small file claim memory far beyond its size.
+void ModelReaderState::TrimSurface() {
+    if (curMesh < 0 || model.nodes[size_t(curMesh)].surfaces.empty()) return;
+    QmdSurface& s = model.nodes[size_t(curMesh)].surfaces.back();
+    if (!s.tris.empty() || s.no_verts > 0) return;   // already trimmed
+    if (fileTris.empty()) return;
+    const int m = s.vmin, count = s.vmax - s.vmin + 1;
+    auto cut = [&](const std::vector<float>& from, int per, std::vector<float>& to) {
+        to.assign(from.begin() + std::ptrdiff_t(m) * per, from.begin() + std::ptrdiff_t(m + count) * per);
+    };
+    cut(scratch.coords, 3, s.coords);
+    cut(scratch.col, 4, s.col);
+    cut(scratch.norm, 3, s.norm);
+    cut(scratch.tex0, 2, s.tex0);
+    cut(scratch.tex1, 2, s.tex1);
+    s.no_verts = count;
+    s.tris.reserve(fileTris.size());
+    for (int32_t v : fileTris) s.tris.push_back(uint16_t(v - m));
+    fileTris.clear();
+}
+
+}  // namespace e3d
