@@ -1,11 +1,13 @@
 #include "screens/ScreenSetUps.h"
 
+#include "minigames/casino/CasinoHub.h"
+#include "minigames/casino/CasinoTableFrame.h"
+#include "minigames/darts/TEngine_Darts.h"
 #include "screens/GuiDispatch.h"
 #include "shell/EngineMode.h"
 
 namespace {
 // Screens and engines still to come; each does nothing until it exists.
-void CreateCasinoTables() {}
 void TScreen_Help_SetUp() {}
 void TScreen_HeaderNavDate_SetUp() {}
 void TScreen_Start_SetUp() {}
@@ -21,7 +23,10 @@ void TVirodo_Tournament_SetUp() {}
 void TEngine_Driving_SetUpEngine() {}
 void TTrack_Create() {}
 void TParticle_SetUpParticleImage() {}
-void TEngine_Darts_SetUp() {}
+void TEngine_Darts_SetUp() {
+    TEngine_Darts::links.dispatchGuiEvents = [] { return DispatchGuiEvents(); };
+    TEngine_Darts::SetUp();
+}
 void TEngine_Match_SetUp() {}
 void TScreen_Instrucs_SetUp() {}
 void TScreen_Match_SetUp() {}
@@ -62,7 +67,8 @@ void TEngine_Match_Free3D() {}
 void EngineUpdate(int mode) {
     switch (mode) {
         case ENGINE_PAUSED: DispatchGuiEvents(); break;
-        default: break;   // race, karting, darts and match engines
+        case ENGINE_DARTS: TEngine_Darts::Update(); break;
+        default: break;   // race, karting and match engines
     }
 }
 
@@ -70,12 +76,13 @@ void EngineRender(int mode, float tween) {
     (void)tween;
     switch (mode) {
         case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
+        case ENGINE_DARTS: TEngine_Darts::Render(tween); break;
         default: break;
     }
 }
 
 void CasinoTableFrame(const std::string& screenName) {
-    (void)screenName;
+    RunCasinoTableFrame(screenName);
 }
 
 plat::ImagePtr MatchScreenBlur() {
