@@ -18,12 +18,12 @@
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
 #include "platform/Pixmap.h"
-#include "shell/CardImages.h"
-#include "shell/CasinoGadgets.h"
+#include "minigames/casino/CardImages.h"
+#include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
 #include "shell/EngineLoop.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace {
 double CpuSeconds() {

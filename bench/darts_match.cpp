@@ -17,7 +17,7 @@
 #include "shell/Drawing.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

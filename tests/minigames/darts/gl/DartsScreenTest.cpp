@@ -15,7 +15,7 @@
 #include "shell/Drawing.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace {
 
