@@ -21,7 +21,6 @@
 #include "minigames/casino/CardImages.h"
 #include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
-#include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 
@@ -64,8 +63,7 @@ int main(int argc, char** argv) {
     gScreenH = 600;
     gAppLoc = CV_DATA_ROOT_DIR;
     gSaveLoc = "/nonexistent-user-root/";
-    gUpdatesPerSecond = 60;
-    gUpdateMillis = 1000 / gUpdatesPerSecond;
+    gCasinoFrameMillis = 1000 / 60;
     SetTableCentre();
     LoadCardImages();
     CreateBanners();

@@ -11,6 +11,7 @@
 #include "services/Locale.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
+#include "shell/SoundBank.h"
 #include "services/Random.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/Pixmap.h"
 #include "shell/Drawing.h"
 #include "shell/EmbeddedFiles.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 
