@@ -21,6 +21,7 @@
 #include "minigames/casino/CardImages.h"
 #include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
+#include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     gScreenH = 600;
     gAppLoc = CV_DATA_ROOT_DIR;
     gSaveLoc = "/nonexistent-user-root/";
-    gCasinoFrameMillis = 1000 / 60;
+    SetUpdateRate(60);
     SetTableCentre();
     LoadCardImages();
     CreateBanners();

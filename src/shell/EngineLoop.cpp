@@ -7,7 +7,6 @@
 #include "platform/Graphics.h"
 #include "platform/System.h"
 #include "career/TScreenMessage.h"
-#include "minigames/casino/CasinoFrame.h"
 #include "screens/ScreenSetUps.h"
 #include "shell/Drawing.h"
 #include "shell/GameClock.h"
@@ -35,7 +34,6 @@ long long AllocatedBytes() {
 void SetUpdateRate(int updatesPerSecond) {
     gUpdatesPerSecond = std::clamp(updatesPerSecond, 10, 120);
     gUpdateMillis = 1000 / gUpdatesPerSecond;
-    gCasinoFrameMillis = gUpdateMillis;   // the casino tables pace their frames by the same step
 }
 
 TEngineLoopHooks DefaultEngineLoopHooks() {

@@ -11,7 +11,6 @@ std::function<int64_t()>& Clock() {
 }  // namespace
 
 bool gCasinoPacing = true;
-int gCasinoFrameMillis = 16;
 
 int64_t CasinoMilliSecs() {
     return Clock() ? Clock()() : plat::MilliSecs();

@@ -11,10 +11,6 @@ int64_t CasinoMilliSecs();
 // Null puts the platform clock back.
 void SetCasinoClock(std::function<int64_t()> clock);
 
-// The logic step in milliseconds (1000 / updates per second): a table's frame lasts at least this long,
-// the roulette's half of it. The engine loop's rate setter keeps it equal to its own step.
-extern int gCasinoFrameMillis;
-
 // False skips the frame pacing (benchmarks, tests); the tables then run as fast as they are called.
 extern bool gCasinoPacing;
 // Holds the frame until `millis` have passed since `start`, sleeping in short steps instead of spinning.

@@ -10,6 +10,7 @@
 #include "minigames/casino/CardImages.h"
 #include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
+#include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 
 TTimerPtr TBlackJack::timer;
@@ -82,7 +83,7 @@ void TBlackJack::Main() {
         DrawScores(1);
     }
     Update();
-    CasinoPaceFrame(start, gCasinoFrameMillis);
+    CasinoPaceFrame(start, gUpdateMillis);
 }
 
 void TBlackJack::DrawScores(int showDealer) {

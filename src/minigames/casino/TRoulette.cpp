@@ -16,6 +16,7 @@
 #include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
 #include "shell/Formatting.h"
+#include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
@@ -57,7 +58,7 @@ void TRoulette::Main() {
     CheckTableInput();
     DrawChips();
     if (result == 0 && roulball->bStopped == 1) GetResult();
-    CasinoPaceFrame(start, gCasinoFrameMillis / 2);
+    CasinoPaceFrame(start, gUpdateMillis / 2);
 }
 
 void TRoulette::Spin() {

@@ -11,6 +11,7 @@
 #include "minigames/casino/CasinoFrame.h"
 #include "minigames/casino/CasinoHub.h"
 #include "platform/Draw2D.h"
+#include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 #include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
@@ -61,7 +62,7 @@ void TSlotMachine::Main() {
         }
     }
     plat::SetViewport(0, 0, gScreenW, gScreenH);
-    CasinoPaceFrame(start, gCasinoFrameMillis);
+    CasinoPaceFrame(start, gUpdateMillis);
 }
 
 void TSlotMachine::Spin() {
