@@ -7,6 +7,7 @@
 #include "gui/qor_TButton.h"
 #include "gui/qor_TSlider.h"
 #include "gui/qor_TTable.h"
+#include "minigames/casino/CasinoRoutes.h"
 #include "platform/Input.h"
 #include "screens/ScreenSetUps.h"
 #include "screens/TScreen_Finances.h"
@@ -150,6 +151,7 @@ int RouteSelection(qor_TGadget* source) {
     if (HeaderRoutes(source)) return 0;
     if (ShopRoutes(source)) return 0;
     if (CareerRoutes(source)) return 0;
+    if (RouteCasinoSelection(source, [] { TScreen_Home::SetUpScreen(); })) return 0;
     return 0;
 }
 

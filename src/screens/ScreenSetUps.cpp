@@ -1,5 +1,8 @@
 #include "screens/ScreenSetUps.h"
 
+#include "minigames/casino/CasinoHub.h"
+#include "minigames/casino/CasinoTableFrame.h"
+#include "minigames/darts/TEngine_Darts.h"
 #include "screens/TScreen_Finances.h"
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Home.h"
@@ -12,7 +15,6 @@
 
 namespace {
 // Screens and engines still to come; each does nothing until it exists.
-void CreateCasinoTables() {}
 void TScreen_Help_SetUp() {}
 void TScreen_Stable_Setup() {}
 void TScreen_Training_SetUp() {}
@@ -22,7 +24,10 @@ void TScreen_Pause_SetUp() {}
 void TEngine_Driving_SetUpEngine() {}
 void TTrack_Create() {}
 void TParticle_SetUpParticleImage() {}
-void TEngine_Darts_SetUp() {}
+void TEngine_Darts_SetUp() {
+    TEngine_Darts::links.dispatchGuiEvents = [] { return DispatchGuiEvents(); };
+    TEngine_Darts::SetUp();
+}
 void TEngine_Match_SetUp() {}
 void TScreen_Instrucs_SetUp() {}
 void TScreen_Match_SetUp() {}
@@ -65,7 +70,8 @@ void TEngine_Match_Free3D() {}
 void EngineUpdate(int mode) {
     switch (mode) {
         case ENGINE_PAUSED: DispatchGuiEvents(); break;
-        default: break;   // race, karting, darts and match engines
+        case ENGINE_DARTS: TEngine_Darts::Update(); break;
+        default: break;   // race, karting and match engines
     }
 }
 
@@ -73,12 +79,13 @@ void EngineRender(int mode, float tween) {
     (void)tween;
     switch (mode) {
         case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
+        case ENGINE_DARTS: TEngine_Darts::Render(tween); break;
         default: break;
     }
 }
 
 void CasinoTableFrame(const std::string& screenName) {
-    (void)screenName;
+    RunCasinoTableFrame(screenName);
 }
 
 plat::ImagePtr MatchScreenBlur() {

@@ -10,6 +10,8 @@ void drawShop(Output& out);         // vehicles, property, gym, training games, 
 void drawFlags(Output& out);        // the nation flags and their shine
 void drawCards(Output& out);        // the 52 cards, the card back and the result banners
 void drawSkin(Output& out);         // the GUI skin: nine-slice frames, bars, arrows, cursors
+void drawCasino(Output& out);       // the roulette table, chips, wheel and ball, the fruit machine's reel strip
+void drawDarts(Output& out);        // the darts' crosshair rings and the blue and red darts
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

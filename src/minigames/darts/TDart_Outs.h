@@ -23,4 +23,19 @@ public:
     // missing is empty, and the third target is everything after the last comma found (the whole line
     // when there is none). Every line, an empty one too, makes an entry.
     static TDart_OutsPtr FromLine(const std::string& line);
+
+    // Empties the three lists and reads "Media/Data/Outs_1.txt" .. "Outs_3.txt" from the data root.
+    static void LoadOuts();
+    static void LoadOut(int n);
+    // Reads table lines from a text (line feeds end lines, carriage returns are dropped) into list n.
+    static void ReadOutLines(const std::string& text, std::list<TDart_OutsPtr>& into);
+    // The target for the dart (1..3) about to be thrown with `remaining` points left: the first line of the
+    // table for the darts in hand, else "T20" above 120 and "" (any single) at 120 or less.
+    static std::string GetOut(int remaining, int dart);
+    // A target text as a board number and score type: "T20" treble, "D16" double, "BULL" 50, "19" single,
+    // anything without a number a random single 1..20.
+    static void ParseOutString(const std::string& text, int& number, int& scoreType);
+    // The text read as a whole number: leading blanks, an optional sign, the digits up to the first other
+    // character; 0 without digits.
+    static int ReadInt(const std::string& text);
 };

@@ -1,0 +1,120 @@
+// Frames per second of each casino table's frame at 800x600 offscreen with the frame pacing off (blackjack
+// mid-hand, roulette spinning, fruit machine spinning), then the CPU time an idle roulette screen uses over
+// 10 seconds with the pacing on. Usage: bench_casino_tables [frames] [idle seconds]
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "career/TProfile.h"
+#include "minigames/casino/CasinoFrame.h"
+#include "minigames/casino/CasinoHub.h"
+#include "minigames/casino/TBlackJack.h"
+#include "minigames/casino/TRoulette.h"
+#include "minigames/casino/TSlotMachine.h"
+#include "platform/Draw2D.h"
+#include "platform/Graphics.h"
+#include "platform/Pixmap.h"
+#include "minigames/casino/CardImages.h"
+#include "minigames/casino/CasinoGadgets.h"
+#include "shell/Drawing.h"
+#include "shell/EngineLoop.h"
+#include "shell/Globals.h"
+#include "services/Random.h"
+
+namespace {
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double Fps(int frames, const std::function<void()>& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        plat::Cls();
+        ResetDrawing("FFFFFF", 1, 1, 0, 3);
+        frame();
+        plat::GrabPixmap(0, 0, 1, 1);   // wait for the GPU as a real swap would
+        plat::Flip(0);
+    }
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return frames / s;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
+    plat::GraphicsSettings settings;
+    settings.width = 800;
+    settings.height = 600;
+    settings.wantAccum = false;
+    if (!plat::OpenGraphics(settings)) {
+        std::fprintf(stderr, "display cannot open\n");
+        return 1;
+    }
+    gScreenW = 800;
+    gScreenH = 600;
+    gAppLoc = CV_DATA_ROOT_DIR;
+    gSaveLoc = "/nonexistent-user-root/";
+    SetUpdateRate(60);
+    SetTableCentre();
+    LoadCardImages();
+    CreateBanners();
+    gMyProfile = std::make_shared<TProfile>();
+    gMyProfile->cash = 1000000000;
+    SeedRnd(1);
+    CreateCasinoTables();
+    gCasinoPacing = false;
+
+    // Blackjack: a hand dealt and waiting for the player.
+    gBlackJack->Main();
+    gBlackJack->HitButton();
+    while (gBlackJack->Stage != "hit" && gBlackJack->Stage != "ready") gBlackJack->Main();
+    const double bj = Fps(frames, [] { gBlackJack->Main(); });
+
+    // Roulette: chips on the table, the wheel spinning (a new spin whenever one settles).
+    gRoulette->bet[40] = 100;
+    gRoulette->bet[17] = 1000;
+    gRoulette->bet[45] = 500;
+    gRoulette->Spin();
+    const double rl = Fps(frames, [] {
+        gRoulette->Main();
+        if (gRoulette->result == 1) gRoulette->Spin();
+    });
+
+    // Fruit machine: reels spinning (a new spin whenever they settle).
+    gSlotMachine->SetUpGame();
+    gSlotMachine->Spin();
+    const double sl = Fps(frames, [] {
+        gSlotMachine->Main();
+        if (gSlotMachine->spinning == 0) gSlotMachine->Spin();
+    });
+    std::printf("frames per second, pacing off: blackjack %.0f, roulette %.0f, fruit machine %.0f\n", bj, rl, sl);
+
+    // An idle roulette screen with its pacing on.
+    gCasinoPacing = true;
+    gRoulette->bet.fill(0);
+    const double cpu0 = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    int idleFrames = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(idleSeconds)) {
+        plat::Cls();
+        ResetDrawing("FFFFFF", 1, 1, 0, 3);
+        gRoulette->Main();
+        plat::Flip(0);
+        ++idleFrames;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("idle roulette, pacing on: %d frames in %.1f s, CPU %.2f s (%.0f%% of one core)\n", idleFrames, wall,
+                CpuSeconds() - cpu0, 100 * (CpuSeconds() - cpu0) / wall);
+    plat::CloseGraphics();
+    return 0;
+}
