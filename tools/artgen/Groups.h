@@ -10,6 +10,7 @@ void drawShop(Output& out);         // vehicles, property, gym, training games, 
 void drawFlags(Output& out);        // the nation flags and their shine
 void drawCards(Output& out);        // the 52 cards, the card back and the result banners
 void drawSkin(Output& out);         // the GUI skin: nine-slice frames, bars, arrows, cursors
+void drawStable(Output& out);       // the horse race track, gallop strips, stalls and horse portraits
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

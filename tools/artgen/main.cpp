@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     };
     const Entry table[] = {{"backgrounds", art::drawBackgrounds}, {"interface", art::drawInterface},
                            {"shop", art::drawShop},               {"flags", art::drawFlags},
-                           {"cards", art::drawCards},             {"skin", art::drawSkin}};
+                           {"cards", art::drawCards},             {"skin", art::drawSkin},
+                           {"stable", art::drawStable}};
     for (const Entry& e : table)
         if (group == e.name) {
             art::Output out(argv[2], group);
