@@ -4,6 +4,7 @@
 #include "gui/TextFieldColours.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_EventQueue.h"
+#include "minigames/stable/TScreen_Stable.h"
 #include "screens/TScreen_Finances.h"
 #include "shell/SoundBank.h"
 
@@ -12,6 +13,7 @@ namespace {
 int RouteSelection(const qor_TGadget* source) {
     if (!source) return 0;
     // Routes are added here, in their fixed order, as the screens owning the gadgets land.
+    if (TScreen_Stable::RouteSelection(source)) return 0;
     for (int i = 0; i < 10; ++i) {
         if (source == TScreen_Finances::btn_CarsBuy[static_cast<size_t>(i)]) {
             TShopItem::Buy(1, i);   // using an owned car does nothing

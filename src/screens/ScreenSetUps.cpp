@@ -1,5 +1,6 @@
 #include "screens/ScreenSetUps.h"
 
+#include "minigames/stable/TScreen_Stable.h"
 #include "screens/GuiDispatch.h"
 #include "shell/EngineMode.h"
 
@@ -11,7 +12,6 @@ void TScreen_HeaderNavDate_SetUp() {}
 void TScreen_Start_SetUp() {}
 void TScreen_NewPlayer_SetUp() {}
 void TScreen_Home_SetUp() {}
-void TScreen_Stable_Setup() {}
 void TScreen_Finances_SetUp() {}
 void TScreen_Training_SetUp() {}
 void TScreen_Sponsors_SetUp() {}
@@ -37,7 +37,7 @@ void RunScreenSetUps() {
     TScreen_Start_SetUp();
     TScreen_NewPlayer_SetUp();
     TScreen_Home_SetUp();
-    TScreen_Stable_Setup();
+    TScreen_Stable::Setup();
     TScreen_Finances_SetUp();
     TScreen_Training_SetUp();
     TScreen_Sponsors_SetUp();
@@ -62,14 +62,15 @@ void TEngine_Match_Free3D() {}
 void EngineUpdate(int mode) {
     switch (mode) {
         case ENGINE_PAUSED: DispatchGuiEvents(); break;
-        default: break;   // race, karting, darts and match engines
+        case ENGINE_HORSERACE: TScreen_Stable::Update(); break;
+        default: break;   // karting, darts and match engines
     }
 }
 
 void EngineRender(int mode, float tween) {
-    (void)tween;
     switch (mode) {
         case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
+        case ENGINE_HORSERACE: TScreen_Stable::Render(tween); break;
         default: break;
     }
 }

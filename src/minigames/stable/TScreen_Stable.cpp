@@ -140,7 +140,8 @@ void DrawPicture(const qor_TCanvas* canvas, const plat::ImagePtr& picture, float
 
 void TScreen_Stable::RegisterSaveBlock() {
     TStableBlock::Register([](plat::TStream* stream) { return LoadData(stream); },
-                           [](plat::TStream& stream) { return SaveData(stream); });
+                           [](plat::TStream& stream) { return SaveData(stream); },
+                           [](const std::vector<std::string>& lines) { return CheckBlock(lines); });
 }
 
 int TScreen_Stable::Setup() {
