@@ -2,7 +2,7 @@
 // the end of a race.
 #include "minigames/karting/TCar.h"
 
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "gui/GamePadFactory.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "platform/Stream.h"

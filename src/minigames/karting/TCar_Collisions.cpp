@@ -7,7 +7,7 @@
 #include "minigames/karting/TTrack.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/LineIntercept.h"
+#include "services/LineIntersection.h"
 
 namespace {
 

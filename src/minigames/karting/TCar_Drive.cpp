@@ -14,7 +14,7 @@
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/EngineLoop.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace {
 double CosD(double d) { return std::cos(d * M_PI / 180.0); }

@@ -7,7 +7,7 @@
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/LineIntercept.h"
+#include "services/LineIntersection.h"
 
 int TCar::CheckWayLines() {
     TTrack& t = *gTrack;

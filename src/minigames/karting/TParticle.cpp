@@ -7,7 +7,7 @@
 #include "platform/Draw2D.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/ResourceLoaders.h"
 
 std::list<TParticlePtr> TParticle::list;

@@ -7,7 +7,7 @@
 #include "platform/Input.h"
 #include "services/AppLog.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 int TTrack::StepStartLights() {
     if (racestatus != 0) return 4;

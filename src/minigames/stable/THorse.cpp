@@ -4,7 +4,7 @@
 
 #include "services/Locale.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/ResourceLoaders.h"
 
 THorseList THorse::list;

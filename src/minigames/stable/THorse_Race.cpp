@@ -8,7 +8,7 @@
 #include "platform/Draw2D.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 int THorse::frameClock = 0;
 

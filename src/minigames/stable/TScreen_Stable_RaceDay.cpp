@@ -13,7 +13,7 @@
 #include "services/Locale.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 int TScreen_Stable::racenumber = 0;
 int TScreen_Stable::racestatus = 0;

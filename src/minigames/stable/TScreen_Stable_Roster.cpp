@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "career/TCareerLinks.h"
-#include "career/TableFields.h"
+#include "services/TableFields.h"
 #include "minigames/stable/TScreen_Stable.h"
 #include "platform/FileSystem.h"
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 #include "shell/SaveLine.h"
 
 namespace {

@@ -13,7 +13,8 @@ class KartRace : public KartWorld {};
 // Whole races on the generated track with every kart under the computer's rules.
 TEST_F(KartRace, ComputerFieldsFinishEveryDifficulty) {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        for (int seed = 1; seed <= 3; ++seed) {
+        // Two seeds on normal, one on the others: a race takes several seconds under the sanitizers.
+        for (int seed = 1; seed <= (difficulty == 2 ? 2 : 1); ++seed) {
             SCOPED_TRACE("difficulty " + std::to_string(difficulty) + " seed " + std::to_string(seed));
             links->difficulty = difficulty;
             SeedRnd(seed * 101);

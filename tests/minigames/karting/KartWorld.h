@@ -9,7 +9,7 @@
 #include "minigames/karting/TTrack.h"
 #include "shell/EngineLoop.h"
 #include "shell/Globals.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace karttest {
 
@@ -29,7 +29,7 @@ protected:
             return true;
         }();
         (void)engine;
-        if (!gTrack) gTrack = TTrack::Create();
+        gTrack = TTrack::Create();   // fresh: tests replace its tiles
         TKartLinks::openHome = [this] { ++homeOpened; };
         TCar::list.clear();
         TDriver::ClearAll();

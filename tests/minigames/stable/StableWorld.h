@@ -15,7 +15,7 @@
 #include "minigames/stable/TScreen_Stable.h"
 #include "minigames/stable/TStableLinks.h"
 #include "services/Locale.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace stabletest {
 

@@ -13,7 +13,7 @@
 #include "shell/EmbeddedFiles.h"
 #include "shell/Globals.h"
 #include "shell/Panel.h"
-#include "shell/Random.h"
+#include "services/Random.h"
 
 namespace {
 
