@@ -1,5 +1,8 @@
 #include "screens/ScreenSetUps.h"
 
+#include "minigames/karting/TEngine_Driving.h"
+#include "minigames/karting/TParticle.h"
+#include "minigames/karting/TTrack.h"
 #include "minigames/stable/TScreen_Stable.h"
 #include "screens/GuiDispatch.h"
 #include "shell/EngineMode.h"
@@ -18,9 +21,6 @@ void TScreen_Sponsors_SetUp() {}
 void TScreen_Achievements_SetUp() {}
 void TScreen_Pause_SetUp() {}
 void TVirodo_Tournament_SetUp() {}
-void TEngine_Driving_SetUpEngine() {}
-void TTrack_Create() {}
-void TParticle_SetUpParticleImage() {}
 void TEngine_Darts_SetUp() {}
 void TEngine_Match_SetUp() {}
 void TScreen_Instrucs_SetUp() {}
@@ -44,9 +44,9 @@ void RunScreenSetUps() {
     TScreen_Achievements_SetUp();
     TScreen_Pause_SetUp();
     TVirodo_Tournament_SetUp();
-    TEngine_Driving_SetUpEngine();
-    TTrack_Create();
-    TParticle_SetUpParticleImage();
+    TEngine_Driving::SetUpEngine();
+    gTrack = TTrack::Create();
+    TParticle::SetUpParticleImage();
     TEngine_Darts_SetUp();
     TEngine_Match_SetUp();
     TScreen_Instrucs_SetUp();
@@ -63,7 +63,8 @@ void EngineUpdate(int mode) {
     switch (mode) {
         case ENGINE_PAUSED: DispatchGuiEvents(); break;
         case ENGINE_HORSERACE: TScreen_Stable::Update(); break;
-        default: break;   // karting, darts and match engines
+        case ENGINE_KARTING: TEngine_Driving::Update(); break;
+        default: break;   // darts and match engines
     }
 }
 
@@ -71,6 +72,7 @@ void EngineRender(int mode, float tween) {
     switch (mode) {
         case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
         case ENGINE_HORSERACE: TScreen_Stable::Render(tween); break;
+        case ENGINE_KARTING: TEngine_Driving::Render(tween); break;
         default: break;
     }
 }
