@@ -14,7 +14,7 @@
 #include "services/Locale.h"
 #include "services/Random.h"
 #include "shell/EmbeddedFiles.h"
-#include "shell/EngineLoop.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -41,7 +41,7 @@ bool StartRace() {
 
 int main() {
     gAppLoc = CV_DATA_ROOT_DIR;
-    gUpdatesPerSecond = 60;
+    TEngine_Driving::updatesPerSecond = 60;
     SeedRnd(3);
     TEngine_Driving::SetUpEngine();
     gTrack = TTrack::Create();

@@ -12,6 +12,8 @@
 #include "platform/ImageFont.h"
 #include "services/Random.h"
 #include "shell/EmbeddedFiles.h"
+#include "shell/GameClock.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/Panel.h"
 

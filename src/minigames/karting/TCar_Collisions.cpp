@@ -6,6 +6,7 @@
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/LineIntersection.h"
 

@@ -13,9 +13,9 @@
 #include "platform/System.h"
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
-#include "shell/EngineLoop.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int TCar::Update() {
     DoEngineSound();
     if (!gTrack || gTrack->racestatus == 0) return 0;
     const double gs = GetKartGameSpeed();
-    const double e = 60.0 / std::max(1, gUpdatesPerSecond);
+    const double e = 60.0 / std::max(1, TEngine_Driving::updatesPerSecond);
     bool computer = controller == 0;
     if (RaceIsOver() && controller == 1) {
         computer = true;

@@ -6,6 +6,7 @@
 #include "minigames/karting/TTrack.h"
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/LineIntersection.h"
 

@@ -13,6 +13,7 @@
 #include "services/Locale.h"
 #include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
@@ -42,6 +43,7 @@ float TEngine_Driving::originy = 0.0f;
 float TEngine_Driving::oldoriginx = 0.0f;
 float TEngine_Driving::oldoriginy = 0.0f;
 int TEngine_Driving::doinstrucs = -1;
+int TEngine_Driving::updatesPerSecond = 60;
 
 std::function<void(const std::string&, int)> TKartLinks::setUpInstrucs;
 std::function<void()> TKartLinks::doInstrucs;

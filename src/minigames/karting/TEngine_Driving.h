@@ -36,6 +36,7 @@ public:
     static float oldoriginx;
     static float oldoriginy;
     static int doinstrucs;   // frames before the instructions open; -1 before the first race
+    static int updatesPerSecond;   // logic steps a second, as the engine loop runs them (start-up sets it)
 
     static constexpr const char* TUNINGFILE = "Driving/Settings/Engine.ini";
     static constexpr const char* TRACKNAME = "Kart_Track_01";

@@ -6,6 +6,7 @@
 #include "minigames/karting/TTrack.h"
 #include "platform/Draw2D.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 #include "shell/ResourceLoaders.h"

@@ -10,6 +10,7 @@
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 

@@ -6,6 +6,8 @@
 #include "minigames/karting/TTrack.h"
 #include "platform/Input.h"
 #include "services/AppLog.h"
+#include "shell/GameClock.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 

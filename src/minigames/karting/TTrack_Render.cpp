@@ -7,6 +7,7 @@
 #include "platform/Draw2D.h"
 #include "services/Locale.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "minigames/stable/TScreen_Stable.h"
 #include "platform/Draw2D.h"
 #include "shell/Drawing.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 

@@ -12,6 +12,7 @@
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/Formatting.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 

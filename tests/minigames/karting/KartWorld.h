@@ -7,7 +7,8 @@
 #include "minigames/karting/TCar.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
-#include "shell/EngineLoop.h"
+#include "shell/GameClock.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         CareerWorld::SetUp();
         SeedRnd(4242);
-        gUpdatesPerSecond = 60;
+        TEngine_Driving::updatesPerSecond = 60;
         gScreenW = 800;
         gScreenH = 600;
         gGameTime = 100000;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "shell/GameClock.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "StableWorld.h"
 

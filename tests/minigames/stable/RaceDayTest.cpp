@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "StableWorld.h"
 

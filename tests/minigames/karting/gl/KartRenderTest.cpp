@@ -16,7 +16,7 @@
 #include "services/Locale.h"
 #include "services/Random.h"
 #include "shell/EmbeddedFiles.h"
-#include "shell/EngineLoop.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(plat::OpenGraphics(s));
         gScreenW = w;
         gScreenH = h;
-        gUpdatesPerSecond = 60;
+        TEngine_Driving::updatesPerSecond = 60;
         RegisterEmbeddedFiles();
         fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
         fnt_Medium = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 34);

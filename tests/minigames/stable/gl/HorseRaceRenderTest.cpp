@@ -11,6 +11,8 @@
 #include "platform/ImageFont.h"
 #include "platform/Pixmap.h"
 #include "shell/EmbeddedFiles.h"
+#include "shell/GameClock.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/Panel.h"
 #include "services/Random.h"
