@@ -44,6 +44,7 @@ constexpr int LASTDAY = 5373484;
 // Fields each block's record lines hold at least (the last field may hold more ","), in file order:
 // shop, stable, players, tournaments, fixtures, news.
 constexpr std::array<int, 6> BLOCKFIELDS{5, 14, 64, 10, 16, 2};
+constexpr size_t STABLEBLOCK = 1;
 
 // What each field of a block's record lines holds: 'i' a whole number, 'r' a real, 't' a text, '*' any
 // (a block whose writer lives elsewhere). Fields past the end are of the last kind; a last text takes the
@@ -118,14 +119,17 @@ bool SaveIsWhole(TSaveBuffer& in) {
         if (!(line == HAPPINESSLINE ? IsWholeReal(text) : IsWholeInt(text))) return false;
     }
     for (size_t block = 0; block < BLOCKFIELDS.size(); ++block) {
+        std::vector<std::string> lines;
         for (;;) {
             if (in.Eof()) return false;
-            const std::string text = MyReadLine(in);
+            std::string text = MyReadLine(in);
             if (text == "//") break;
             if (!text.empty() && text[0] == ';') continue;
             if (FieldCount(text) < static_cast<size_t>(BLOCKFIELDS[block])) return false;
             if (!FieldsAreWhole(text, BLOCKKINDS[block])) return false;
+            if (block == STABLEBLOCK) lines.push_back(std::move(text));
         }
+        if (block == STABLEBLOCK && !TStableBlock::CheckBlock(lines)) return false;
     }
     for (int i = 0; i < SPARELINES; ++i) {
         if (in.Eof()) return false;

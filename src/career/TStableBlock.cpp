@@ -7,10 +7,16 @@
 
 TStableBlock::Reader TStableBlock::reader;
 TStableBlock::Writer TStableBlock::writer;
+TStableBlock::Checker TStableBlock::checker;
 
-void TStableBlock::Register(Reader r, Writer w) {
+void TStableBlock::Register(Reader r, Writer w, Checker c) {
     reader = std::move(r);
     writer = std::move(w);
+    checker = std::move(c);
+}
+
+bool TStableBlock::CheckBlock(const std::vector<std::string>& lines) {
+    return !checker || checker(lines);
 }
 
 int TStableBlock::LoadData(plat::TStream* stream) {

@@ -3,6 +3,8 @@
 // registers its reader and writer once it exists; until then a career has no horses, the save file holds
 // an empty stable block ("//" alone) and a loaded block is skipped up to its "//".
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Stream.h"
 
@@ -11,11 +13,17 @@ public:
     using Reader = std::function<int(plat::TStream* stream)>;   // null stream: a new career's stable
     using Writer = std::function<int(plat::TStream& stream)>;   // writes the records and "//"
 
-    static void Register(Reader reader, Writer writer);
+    // Whether a save's stable block (its lines before "//") can be read whole; checked before anything of
+    // the running career is replaced.
+    using Checker = std::function<bool(const std::vector<std::string>& lines)>;
+
+    static void Register(Reader reader, Writer writer, Checker checker = nullptr);
+    static bool CheckBlock(const std::vector<std::string>& lines);
     static int LoadData(plat::TStream* stream);
     static int SaveData(plat::TStream& stream);
 
 private:
     static Reader reader;
     static Writer writer;
+    static Checker checker;
 };

@@ -8,6 +8,7 @@
 #include "gui/qor_TSlider.h"
 #include "gui/qor_TTable.h"
 #include "minigames/casino/CasinoRoutes.h"
+#include "minigames/stable/TScreen_Stable.h"
 #include "platform/Input.h"
 #include "screens/ScreenSetUps.h"
 #include "screens/TScreen_Finances.h"
@@ -152,6 +153,7 @@ int RouteSelection(qor_TGadget* source) {
     if (ShopRoutes(source)) return 0;
     if (CareerRoutes(source)) return 0;
     if (RouteCasinoSelection(source, [] { TScreen_Home::SetUpScreen(); })) return 0;
+    if (TScreen_Stable::RouteSelection(source)) return 0;
     return 0;
 }
 

@@ -10,20 +10,20 @@
 #include "screens/TScreen_Options.h"
 #include "screens/TScreen_Start.h"
 #include "screens/TScreen_Tournament.h"
+#include "minigames/karting/TEngine_Driving.h"
+#include "minigames/karting/TParticle.h"
+#include "minigames/karting/TTrack.h"
+#include "minigames/stable/TScreen_Stable.h"
 #include "screens/GuiDispatch.h"
 #include "shell/EngineMode.h"
 
 namespace {
 // Screens and engines still to come; each does nothing until it exists.
 void TScreen_Help_SetUp() {}
-void TScreen_Stable_Setup() {}
 void TScreen_Training_SetUp() {}
 void TScreen_Sponsors_SetUp() {}
 void TScreen_Achievements_SetUp() {}
 void TScreen_Pause_SetUp() {}
-void TEngine_Driving_SetUpEngine() {}
-void TTrack_Create() {}
-void TParticle_SetUpParticleImage() {}
 void TEngine_Darts_SetUp() {
     TEngine_Darts::links.dispatchGuiEvents = [] { return DispatchGuiEvents(); };
     TEngine_Darts::SetUp();
@@ -42,16 +42,16 @@ void RunScreenSetUps() {
     TScreen_Start::SetUp();
     TScreen_NewPlayer::SetUp();
     TScreen_Home::SetUp();
-    TScreen_Stable_Setup();
+    TScreen_Stable::Setup();
     TScreen_Finances::SetUp();
     TScreen_Training_SetUp();
     TScreen_Sponsors_SetUp();
     TScreen_Achievements_SetUp();
     TScreen_Pause_SetUp();
     TScreen_Tournament::SetUp();
-    TEngine_Driving_SetUpEngine();
-    TTrack_Create();
-    TParticle_SetUpParticleImage();
+    TEngine_Driving::SetUpEngine();
+    gTrack = TTrack::Create();
+    TParticle::SetUpParticleImage();
     TEngine_Darts_SetUp();
     TEngine_Match_SetUp();
     TScreen_Instrucs_SetUp();
@@ -70,15 +70,18 @@ void TEngine_Match_Free3D() {}
 void EngineUpdate(int mode) {
     switch (mode) {
         case ENGINE_PAUSED: DispatchGuiEvents(); break;
+        case ENGINE_HORSERACE: TScreen_Stable::Update(); break;
+        case ENGINE_KARTING: TEngine_Driving::Update(); break;
         case ENGINE_DARTS: TEngine_Darts::Update(); break;
-        default: break;   // race, karting and match engines
+        default: break;   // the match engine
     }
 }
 
 void EngineRender(int mode, float tween) {
-    (void)tween;
     switch (mode) {
         case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
+        case ENGINE_HORSERACE: TScreen_Stable::Render(tween); break;
+        case ENGINE_KARTING: TEngine_Driving::Render(tween); break;
         case ENGINE_DARTS: TEngine_Darts::Render(tween); break;
         default: break;
     }

@@ -7,6 +7,7 @@
 #include "gui/LayoutReader.h"
 #include "gui/qor_GUI.h"
 #include "gui/qorpad.h"
+#include "minigames/karting/TEngine_Driving.h"
 #include "platform/Draw2D.h"
 #include "platform/FileSystem.h"
 #include "platform/Graphics.h"
@@ -116,6 +117,7 @@ void RunStartup() {
     gSaveCipher = TCipher::Create(CSAVECIPHERSEED);
     StartGameClock(plat::MilliSecs());
     SetUpdateRate(static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "updatespersecond", 10, 120)));
+    TEngine_Driving::updatesPerSecond = gUpdatesPerSecond;   // the kart physics scale their decays by it
     TCareerLinks::Set(std::make_unique<TGameLinks>());
     RunScreenSetUps();
     RunMainLoop();

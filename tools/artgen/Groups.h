@@ -12,6 +12,7 @@ void drawCards(Output& out);        // the 52 cards, the card back and the resul
 void drawSkin(Output& out);         // the GUI skin: nine-slice frames, bars, arrows, cursors
 void drawCasino(Output& out);       // the roulette table, chips, wheel and ball, the fruit machine's reel strip
 void drawDarts(Output& out);        // the darts' crosshair rings and the blue and red darts
+void drawStable(Output& out);       // the horse race track, gallop strips, stalls and horse portraits
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

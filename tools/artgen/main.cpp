@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     const Entry table[] = {{"backgrounds", art::drawBackgrounds}, {"interface", art::drawInterface},
                            {"shop", art::drawShop},               {"flags", art::drawFlags},
                            {"cards", art::drawCards},             {"skin", art::drawSkin},
-                           {"casino", art::drawCasino},           {"darts", art::drawDarts}};
+                           {"casino", art::drawCasino},           {"darts", art::drawDarts},
+                           {"stable", art::drawStable}};
     for (const Entry& e : table)
         if (group == e.name) {
             art::Output out(argv[2], group);

@@ -1,0 +1,98 @@
+// Kart races: a full 8-kart race on Kart_Track_01 simulated headless (every kart under the computer's
+// rules), and frames per second of the 8-kart race view at 800x600 and 1024x768 offscreen.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "minigames/karting/TCar.h"
+#include "minigames/karting/TEngine_Driving.h"
+#include "minigames/karting/TParticle.h"
+#include "minigames/karting/TTrack.h"
+#include "platform/Draw2D.h"
+#include "platform/Graphics.h"
+#include "platform/ImageFont.h"
+#include "services/Locale.h"
+#include "services/Random.h"
+#include "shell/EmbeddedFiles.h"
+#include "shell/GameClock.h"
+#include "shell/Globals.h"
+
+namespace {
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+bool StartRace() {
+    for (int id = 1; id <= 8; ++id) {
+        auto d = std::make_shared<TDriver>();
+        d->id = id;
+        TCar::Create(0, d, "sportscar_1");
+        TCar::list.back()->colour = TEngine_Driving::RaceColour(id);
+    }
+    gTrack->racestatus = 0;
+    gTrack->mode = 1;
+    if (gTrack->LoadTrack("Kart_Track_01") != 0) return false;
+    gTrack->totallaps = 3;
+    gTrack->racestatus = 1;
+    gTrack->racestarttime = gGameTime;
+    return true;
+}
+}  // namespace
+
+int main() {
+    gAppLoc = CV_DATA_ROOT_DIR;
+    TEngine_Driving::updatesPerSecond = 60;
+    SeedRnd(3);
+    TEngine_Driving::SetUpEngine();
+    gTrack = TTrack::Create();
+    if (!StartRace()) return 1;
+    int steps = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (gTrack->mode == 1) {
+        if (steps % 4 == 0) gGameTime += 67;
+        TEngine_Driving::Update();
+        ++steps;
+    }
+    std::printf("full 8-kart race simulated headless: %.3f s (%d steps, %.1f s of race time)\n", Seconds(start), steps,
+                steps / 60.0);
+
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        plat::GraphicsSettings s;
+        s.width = w;
+        s.height = h;
+        if (!plat::OpenGraphics(s)) {
+            std::printf("no display\n");
+            return 0;
+        }
+        gScreenW = w;
+        gScreenH = h;
+        RegisterEmbeddedFiles();
+        fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
+        fnt_Medium = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 34);
+        TParticle::SetUpParticleImage();
+        // Pictures belong to the display they were loaded for.
+        TCar::img_HiLite.reset();
+        TTrack::imgLights.reset();
+        gTrack = TTrack::Create();
+        StartRace();
+        int frames = 0;
+        const auto view = std::chrono::steady_clock::now();
+        while (Seconds(view) < 3.0) {
+            if (gTrack->mode != 1) StartRace();
+            if (frames % 4 == 0) gGameTime += 67;
+            TEngine_Driving::Update();
+            plat::Begin2D();
+            plat::Cls();
+            TEngine_Driving::Render(0.5f);
+            plat::Flip(0);
+            ++frames;
+        }
+        std::printf("8-kart race view %dx%d offscreen: %.0f frames/s\n", w, h, frames / Seconds(view));
+        TCar::ClearAll();
+        gTrack.reset();
+        fnt_Small.reset();
+        fnt_Medium.reset();
+        plat::CloseGraphics();
+    }
+    return 0;
+}

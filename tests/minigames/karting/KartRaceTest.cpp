@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "KartWorld.h"
+
+namespace {
+
+using karttest::KartWorld;
+
+class KartRace : public KartWorld {};
+
+// A whole race on the generated track with every kart under the computer's rules: all karts finish three
+// laps within a step bound, stay inside the world, hold positions 1..n at every step, and the race ends on
+// the home screen. One race per test: each takes seconds under the sanitizers.
+void RunRace(KartWorld& world, cvtest::RecordingLinks& links, int& homeOpened, int difficulty, int seed) {
+    (void)world;
+    links.difficulty = difficulty;
+    SeedRnd(seed * 101);
+    homeOpened = 0;
+    const int n = TEngine_Driving::KartCount(difficulty);
+    for (int id = 1; id <= n; ++id) {
+        auto d = std::make_shared<TDriver>();
+        d->id = id;
+        TCar::Create(0, d, "sportscar_1");
+        TCar::list.back()->colour = TEngine_Driving::RaceColour(id);
+    }
+    gTrack->racestatus = 0;
+    gTrack->mode = 1;
+    ASSERT_EQ(gTrack->LoadTrack("Kart_Track_01"), 0);
+    gTrack->totallaps = 3;
+    gEngineMode = 3;
+    gTrack->racestatus = 1;
+    gTrack->racestarttime = gGameTime;
+    int steps = 0;
+    const int limit = 60 * 60 * 4;   // four minutes of race
+    while (gTrack->mode == 1 && steps < limit) {
+        if (steps % 4 == 0) gGameTime += 67;
+        TEngine_Driving::Update();
+        ++steps;
+        if (gTrack->mode != 1) break;
+        std::set<int> positions;
+        for (const auto& car : TCar::list) {
+            positions.insert(car->position);
+            ASSERT_TRUE(car->x >= 0 && car->x <= 7680 && car->y >= 0 && car->y <= 6144);
+        }
+        ASSERT_EQ(positions.size(), static_cast<size_t>(n));
+        ASSERT_EQ(*positions.begin(), 1);
+        ASSERT_EQ(*positions.rbegin(), n);
+    }
+    EXPECT_LT(steps, limit);
+    EXPECT_EQ(gTrack->mode, 0);
+    EXPECT_EQ(gEngineMode, 0);
+    EXPECT_TRUE(TCar::list.empty());
+    EXPECT_EQ(homeOpened, 1);
+}
+
+TEST_F(KartRace, EasyFieldFinishes) {
+    RunRace(*this, *links, homeOpened, 1, 1);
+}
+
+TEST_F(KartRace, NormalFieldFinishes) {
+    RunRace(*this, *links, homeOpened, 2, 2);
+}
+
+TEST_F(KartRace, HardFieldFinishes) {
+    RunRace(*this, *links, homeOpened, 3, 3);
+}
+
+}  // namespace

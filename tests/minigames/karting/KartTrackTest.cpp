@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "KartWorld.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+using karttest::KartWorld;
+class KartTrack : public KartWorld {};
+
+TEST_F(KartTrack, RotateTilePoint) {
+    const struct {
+        float rotation;
+        float x, y;
+    } cases[] = {{0, 236, 98}, {90, 158, 236}, {180, 20, 158}, {270, 98, 20}, {45, 158, 236}, {360, 98, 20}, {-90, 236, 98}};
+    for (const auto& c : cases) {
+        float x = 236, y = 98;
+        RotateTilePoint(x, y, c.rotation, 256);
+        EXPECT_EQ(x, c.x) << c.rotation;
+        EXPECT_EQ(y, c.y) << c.rotation;
+    }
+}
+
+TEST_F(KartTrack, TileNumbering) {
+    for (const char* name : {"Track_01.png", "Grass.png", "Kerb.png"}) EXPECT_TRUE(TTileSet::IsTileName(name)) << name;
+    for (const char* name : {"PatTrack_01.png", "MiniGrass.png", "Patio.png", "Road.PNG", "", "x.pn"}) {
+        EXPECT_FALSE(TTileSet::IsTileName(name)) << name;
+    }
+    // Byte-wise order: "Track_10" before "Track_2".
+    const std::string root = cvtest::MakeTempDir("tiles") + "/";
+    plat::CreateDir(root + "T");
+    for (const char* name : {"Track_2.png", "Track_10.png", "PatTrack_2.png", "MiniTrack_10.png"}) {
+        std::ofstream(root + "T/" + name) << "x";
+    }
+    gAppLoc = root;
+    std::vector<TTilePtr> tiles;
+    TTileSet::LoadTiles("T/", tiles, 1);
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->name, "Track_10.png");
+    EXPECT_EQ(tiles[1]->name, "Track_2.png");
+    EXPECT_EQ(tiles[1]->id, 1);
+    EXPECT_EQ(TTileSet::tilesperpage, 8);
+}
+
+std::vector<int32_t> Grid() {
+    return std::vector<int32_t>(size_t(2) * 30 * 24 * 4, -1);
+}
+
+TEST_F(KartTrack, ReaderTakesRecordsAndSkipsStrays) {
+    std::vector<int32_t> v = Grid();
+    v[4 * (24 * 30 + 3 * 24 + 2)] = 1;   // track level, column 3, row 2
+    v[4 * (24 * 30 + 3 * 24 + 2) + 1] = 90;
+    for (int32_t x : {1, 0, 90, 300, 400,       // object
+                      1, -1, 0, 10, 10,         // object with no tile: dropped
+                      7,                        // unknown kind
+                      2, 1, 10, 20, 30, 40,     // way line
+                      3, 1, 100, 200, 3, 3, 150, 250, 3, 2, 120, 220,   // waypoints 1, 3, 2
+                      4, 1, 5, 6,               // pit waypoint
+                      5, 0, 1, 1, 5, 1, 2, 2}) {   // a wall chain
+        v.push_back(x);
+    }
+    gTrack->ReadTrackData(v);
+    EXPECT_EQ(gTrack->tile_level[1][3][2].id, 1);
+    EXPECT_EQ(gTrack->tile_level[1][3][2].rotation, 90);
+    ASSERT_EQ(gTrack->l_objects.size(), 1u);
+    EXPECT_EQ(gTrack->l_objects[0].parentx, 300);
+    ASSERT_EQ(gTrack->l_waylines.size(), 1u);
+    EXPECT_EQ(gTrack->l_waylines.front()->y2, 40);
+    ASSERT_EQ(gTrack->l_waypoints.size(), 3u);
+    EXPECT_EQ(gTrack->l_pitwaypoints.size(), 1u);
+    EXPECT_EQ(gTrack->l_wallpoints.size(), 2u);
+    // Lookups: the first waypoint whose id is at least the one asked for, else the first.
+    EXPECT_EQ(gTrack->GetWayPoint(2, gTrack->l_waypoints)->id, 3);
+    EXPECT_EQ(gTrack->GetWayPoint(4, gTrack->l_waypoints)->id, 1);
+    EXPECT_EQ(gTrack->GetWayPoint(0, gTrack->l_waypoints)->id, 1);
+    EXPECT_EQ(gTrack->GetWayLine(9)->id, 1);
+    EXPECT_EQ(gTrack->GetNearestWaypoint(119, 219, gTrack->l_waypoints, 0)->id, 2);
+    EXPECT_EQ(TTrack::GetPositionPoints(1), 10);
+    EXPECT_EQ(TTrack::GetPositionPoints(9), 0);
+    // A file cut inside a record: the record is completed with zeros; the grid cut short reads 0.
+    std::vector<int32_t> cut = Grid();
+    cut.insert(cut.end(), {2, 5, 7});
+    gTrack->ReadTrackData(cut);
+    ASSERT_EQ(gTrack->l_waylines.size(), 1u);
+    EXPECT_EQ(gTrack->l_waylines.front()->x1, 7);
+    EXPECT_EQ(gTrack->l_waylines.front()->y2, 0);
+    gTrack->ReadTrackData({5, 5});
+    EXPECT_EQ(gTrack->tile_level[0][0][0].id, 5);
+    EXPECT_EQ(gTrack->tile_level[1][29][23].id, 0);
+    EXPECT_TRUE(gTrack->l_waypoints.empty());
+    EXPECT_EQ(gTrack->GetWayPoint(1, gTrack->l_waypoints), nullptr);
+    EXPECT_EQ(gTrack->GetWayLine(1), nullptr);
+}
+
+TEST_F(KartTrack, MissingTrackFileStartsNoRace) {
+    gAppLoc = cvtest::MakeTempDir("notrack") + "/";
+    TEngine_Driving::FreeDrive();
+    EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_TRACKDOESNOTEXIST"});
+    EXPECT_EQ(gEngineMode, 0);
+    EXPECT_EQ(gTrack->mode, 0);
+    EXPECT_TRUE(TCar::list.empty());
+    EXPECT_EQ(homeOpened, 1);
+}
+
+TEST_F(KartTrack, GeneratedTrackHoldsTogether) {
+    ASSERT_EQ(gTrack->LoadTrack("Kart_Track_01"), 0);
+    const auto& tiles = gTrack->tileset->tracktile_array;
+    ASSERT_GE(tiles.size(), 5u);
+    EXPECT_EQ(tiles[3]->name, "Track_10.png");
+    EXPECT_EQ(tiles[4]->name, "Track_11.png");
+    for (const auto& t : tiles) EXPECT_TRUE(t->img && t->imgpat && t->imgmini) << t->name;
+    // Every cell names a tile of its folder.
+    for (int level = 0; level < 2; ++level) {
+        const size_t n = level == 0 ? gTrack->tileset->basetile_array.size() : tiles.size();
+        for (const auto& column : gTrack->tile_level[static_cast<size_t>(level)]) {
+            for (const TTileData& cell : column) EXPECT_LT(cell.id, static_cast<int>(n));
+        }
+    }
+    // Lines and waypoints numbered in order from 1, all inside the grid.
+    int expected = 1;
+    for (const auto& l : gTrack->l_waylines) {
+        EXPECT_EQ(l->id, expected++);
+        for (int v : {l->x1, l->x2}) EXPECT_TRUE(v >= 0 && v <= 7680);
+        for (int v : {l->y1, l->y2}) EXPECT_TRUE(v >= 0 && v <= 6144);
+    }
+    EXPECT_GE(gTrack->l_waylines.size(), 4u);
+    expected = 1;
+    for (const auto& p : gTrack->l_waypoints) EXPECT_EQ(p->id, expected++);
+    EXPECT_GE(gTrack->l_waypoints.size(), 20u);
+    for (const auto& p : gTrack->l_wallpoints) EXPECT_TRUE(p->x >= 0 && p->x <= 7680 && p->y >= 0 && p->y <= 6144);
+    // Eight karts on the grid: every slot on tarmac, facing the way of the lap, behind line 1.
+    for (int id = 1; id <= 8; ++id) Kart(0, id);
+    TCar::ResetStartingPositions();
+    const auto& line1 = gTrack->l_waylines.front();
+    for (const auto& car : TCar::list) {
+        EXPECT_EQ(car->GetTerrain(1, car->x, car->y), 1) << car->position;
+        EXPECT_LT(car->x, std::min(line1->x1, line1->x2)) << car->position;
+        EXPECT_EQ(car->direction, 0.0f);
+    }
+    // Waypoint 1 lies just past line 1.
+    EXPECT_GT(gTrack->l_waypoints.front()->x, line1->x1);
+    EXPECT_LT(gTrack->l_waypoints.front()->x - line1->x1, 200);
+}
+
+}  // namespace
