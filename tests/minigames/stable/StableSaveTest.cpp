@@ -81,8 +81,7 @@ TEST_F(StableSave, CareerWithAStableRoundTripsExactly) {
     for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i], b[i]) << "line " << i;
 }
 
-// Disabled while the integrated build loads a damaged stable block in this case; see the stable issue.
-TEST_F(StableSave, DISABLED_DamagedStableBlockRefusesTheSave) {
+TEST_F(StableSave, DamagedStableBlockRefusesTheSave) {
     const std::vector<std::string> lines = PlainLines(SavedCareer());
     // The stable block follows the shop block's "//".
     size_t shopEnd = 0;
