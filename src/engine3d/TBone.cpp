@@ -32,7 +32,8 @@ TEntity::EntityPtr TBone::CopyEntity(const EntityPtr& parent) {
     copy->n_sx = n_sx; copy->n_sy = n_sy; copy->n_sz = n_sz;
     copy->n_rx = n_rx; copy->n_ry = n_ry; copy->n_rz = n_rz;
     copy->n_qw = n_qw; copy->n_qx = n_qx; copy->n_qy = n_qy; copy->n_qz = n_qz;
-    copy->keys = keys;   // keys are read only once loaded
+    // Each bone owns its keys: appending a sequence to a copy must leave the source's timeline alone.
+    copy->keys = keys ? keys->Copy() : nullptr;
     copy->kx = kx; copy->ky = ky; copy->kz = kz;
     copy->kqw = kqw; copy->kqx = kqx; copy->kqy = kqy; copy->kqz = kqz;
     copy->ksx = ksx; copy->ksy = ksy; copy->ksz = ksz;
@@ -40,3 +41,11 @@ TEntity::EntityPtr TBone::CopyEntity(const EntityPtr& parent) {
     return copy;
 }
 
+
+void TBone::FreeEntity() {
+    if (freed) return;
+    TEntity::FreeEntity();
+    keys.reset();
+}
+
+int TBone::UpdateBoneChildren(const EntityPtr&) { return 0; }

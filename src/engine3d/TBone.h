@@ -37,5 +37,10 @@ public:
     static std::shared_ptr<TBone> CreateBone(const EntityPtr& parent = nullptr);
     EntityPtr CopyEntity(const EntityPtr& parent) override;
     void Update() override {}
+    // Frees the subtree and drops the keys; the matrices stay, and the mesh keeps the bone in `bones`
+    // (the animation skips it) until the mesh itself is freed.
+    void FreeEntity() override;
+    // A hook kept for callers that walk a skeleton's children; it has nothing to do.
+    static int UpdateBoneChildren(const EntityPtr& ent);
 };
 
