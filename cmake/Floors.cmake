@@ -17,11 +17,12 @@ set(CV_MODULES
 # The files of shell/ that form the driver; main.cpp belongs to it as well. A driver source's header stays
 # on the helpers' floor unless it is listed too: it only declares the driver's entry points that screens
 # and engines call (run the engine loop, draw one GUI frame, the settings read at start-up), so it may
-# include nothing above the helpers, while the source that defines them calls into everything.
+# include nothing above the helpers, while the source that defines them calls into everything. The court-line
+# overlay is here too: the match draws it, and it projects through the match camera at the karting speed.
 set(CV_SHELL_DRIVER
   EngineLoop.cpp GraphicsSetup.cpp LanguageSetup.cpp LoadingScreen.cpp MainLoop.cpp MusicRotation.cpp
   SettingsDialog.cpp SettingsFile.cpp ShutDown.cpp Startup.cpp StartupPaths.cpp TGameLinks.cpp TGameLinks.h
-  TypeStatics.cpp)
+  TLine.cpp TypeStatics.cpp)
 
 # What a module may include: modules, or single headers (a path under src/).
 set(_engine_math engine3d/TVector.h engine3d/TMatrix.h engine3d/TQuaternion.h engine3d/BoxMath.h

@@ -1,11 +1,13 @@
 #pragma once
-// The match ball. Every ball of a match or drill lives in `list`, oldest first. The flight step is in
-// TBall_Flight.cpp, the landing prediction in TBall_Landing.cpp, the line calls in TBall_Rules.cpp; the
-// tuning, the 3D objects, the shots and the drawing are not built yet.
+// The match ball. Every ball of a match or drill lives in `list`, oldest first. Creation, removal and the
+// list step are in TBall.cpp, the tuning in TBall_Tuning.cpp, the flight step and the stadium rebound in
+// TBall_Flight.cpp, the landing prediction in TBall_Landing.cpp, the shots in TBall_Shots.cpp, the line
+// calls in TBall_Rules.cpp and the drawing in TBall_Render.cpp.
 #include <array>
 #include <list>
 #include <memory>
 
+#include "engine3d/EngineHandles.h"
 #include "platform/Audio.h"
 
 class TBall;
@@ -41,6 +43,9 @@ public:
     float ballalpha = 1.0f;
     float lastbouncex = 0.0f, lastbouncez = 0.0f;   // the bounce mark: first and second bounce only
     float bouncealpha = 0.0f;
+    TEntityPtr mesh;      // the ball in the scene
+    TSpritePtr shadow;    // flat on the court under the ball
+    TSpritePtr bounce;    // flat mark of the last bounce
 
     using List = std::list<TBallPtr>;
     static std::unique_ptr<List> list;   // null until the first ball
@@ -48,25 +53,76 @@ public:
     static float gFriction;   // kept share of the horizontal speed per step
     static float gGravity;    // fall of the vertical speed per step; 0 until the tuning is read
     static float gBounce;     // kept share of the vertical speed on a hard court
+    // Upward start speed of each shot type, and the pace factors of serves, slices and topspin.
+    static float gShotHeight_Normal, gShotHeight_TopSpin, gShotHeight_Slice, gShotHeight_Lob, gShotHeight_Serve;
+    static float gServeSpeed, gSliceSpeed, gTopSpinSpeed;
+    static int servetype;   // 1..3, picked during the serve bounce
     static float servepower;
     static constexpr float maxservepower = 156.8f;
+    static float servemeteralpha;
+    static TEntityPtr ballmesh;   // hidden master of the serve balls, with the bounce and toss animations
+    static TSpritePtr landspot;   // the one landing-spot marker
+    static int CANIMBOUNCE, CANIMTHROW;
     static std::array<plat::SoundPtr, 2> snd_Bounce;   // 0 on a hard court, 1 on any other court
     static plat::SoundPtr snd_Net;
     static plat::ChannelPtr chn_Bounce;
     static plat::ChannelPtr chn_Net;
+    static constexpr int MAXBALLS = 50;   // beyond this the oldest ball goes, one per step
+    static constexpr int CTYPE_BALL = 2, CTYPE_STADIUM = 1;   // collision types
+
+    // What a stroke takes from its hitter: the player's id and controller, where it stands, which hand
+    // it strokes with (CheckHand: 1 backhand, 0 forehand, -1 neither), whether it dives, and its skills
+    // as they count in this match (GetMatchAbility).
+    struct Hitter {
+        int id = 0;
+        int controller = 0;
+        float z = 0.0f;
+        int hand = -1;
+        int diving = 0;
+        float forehand = 0.0f, backhand = 0.0f, serve = 0.0f, volley = 0.0f;
+    };
 
     // A zeroed ball appended to `list`.
     static TBallPtr New();
+    // A ball in a state at a point, with its mesh, shadow and bounce mark; reads the tuning first while
+    // it has not been read. States 1 to 3 first remove every other serve ball.
+    static TBallPtr Create(float x, float y, float z, int state);
+    // Reads the tuning from "Settings/Engine.ini", the sounds, and once the model and the landing spot.
+    static int LoadEngine();
     static int ClearAll();
+    static int ClearAllServeBalls();
+    int Kill();
+    int Free3D();
+    // One logic step of every ball, and of this one.
+    static int UpdateAll();
+    int Update();
+    // Follows the server (serve balls) or flies one step.
+    int UpdateMovement();
 
     // The kept share of the vertical speed on a bounce for a court surface (2 clay, 3 grass, else hard).
     static float BounceFor(int surface);
     // One flight step of a struck ball (states 3 to 5): curl, move, bounce with its line call, friction,
     // gravity and the net.
     int UpdateFlight();
+    // The rebound off the stadium, from the last collision pass.
+    int CheckCollisions();
     // Flies a copy of the ball to its second bounce and records the first bounce, the highest points,
     // the smash point and the height at the next hitter. `playerHeight` is the player model's height.
     void UpdatePrediction(float playerHeight = 0.0f);
+
+    // Shots: the stroke toward (tx, tz), and the searches it runs. Hitter null is the ball machine.
+    int Hit(float tx, float tz, int shottype, float curl, const Hitter* hitter);
+    float GetRequiredPower(float direction, float tx, float tz, float height) const;
+    float GetRequiredAngle(float direction, float tx, float tz, float power) const;
+
+    // Drawing: every ball's scene objects for a frame, one ball's, and the serve meter (2D).
+    static int RenderAll(float tween);
+    int Render(float tween);
+    int DrawServeMeter();
+    // The serve meter's last fade step (game clock, ms) and its place on the screen, kept between frames.
+    static int meterfadetime, meterx, metery;
+    // Projects a court point to the screen through the match camera; false while there is none.
+    static bool ProjectWithMatchCamera(float px, float py, float pz, float& sx, float& sy);
 
     // Line calls.
     int CheckBounce();

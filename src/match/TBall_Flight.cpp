@@ -1,6 +1,10 @@
-// The flight step of a struck ball.
+// The flight step of a struck ball and its rebound off the stadium.
+#include "engine3d/Commands_Display.h"
+#include "engine3d/TEntity.h"
 #include "match/TBall.h"
 #include "match/TBall_Physics.h"
+#include "services/AppLog.h"
+#include "shell/GraphicsSetup.h"
 
 float TBall::BounceFor(int surface) {
     if (surface == 2) return gBounce - 0.05f;
@@ -27,6 +31,38 @@ int TBall::UpdateFlight() {
     }
     ballphysics::FrictionAndGravity(xvel, yvel, zvel, gFriction, gGravity, hitspeed);
     CheckNet();
-    // The stadium rebound needs the ball's mesh in the collision pass; it comes with the ball's 3D objects.
+    if (stadcollision == 0) CheckCollisions();
+    return 0;
+}
+
+int TBall::CheckCollisions() {
+    if (gLowDetail != 0 || !mesh) return 0;   // low detail builds no stadium
+    float nx = 0.0f, ny = 0.0f, nz = 0.0f;
+    bool stadium = false;
+    const int n = mesh->CountCollisions();
+    for (int i = 1; i <= n; ++i) {
+        nx += mesh->CollisionNX(i);
+        ny += mesh->CollisionNY(i);
+        nz += mesh->CollisionNZ(i);
+        const auto hit = mesh->CollisionEntity(i);
+        if (hit && hit->GetEntityType() == CTYPE_STADIUM) {
+            AppLog("COLLISION: STADIUM");
+            stadium = true;
+        }
+    }
+    if (!stadium) return 0;
+    // A reflection about the summed normal (not normalised), losing most of its pace.
+    constexpr float kRebound = 0.35f;
+    const float d = xvel * nx + yvel * ny + zvel * nz;
+    xvel = (xvel - 2.0f * nx * d) * kRebound;
+    yvel = (yvel - 2.0f * ny * d) * kRebound;
+    zvel = (zvel - 2.0f * nz * d) * kRebound;
+    x = oldx;
+    y = oldy;
+    z = oldz;
+    PositionEntity(mesh, x, y, z);
+    bouncecount += 1;
+    CheckBounce();   // the stadium counts as a ground contact where the ball stood
+    stadcollision = 1;
     return 0;
 }

@@ -119,8 +119,11 @@ int TBall::SecondBounce() {
 }
 
 int TBall::DoOutMessage() {
-    // The notice stands over the ball's projected screen position; until the match camera exists there
-    // is no projection, and no notice.
+    // The notice stands over the ball on the screen; without the match camera there is nowhere to put it.
+    float sx = 0.0f, sy = 0.0f;
+    if (!ProjectWithMatchCamera(x, y, z, sx, sy)) return 0;
+    TScreenMessage::Create(static_cast<int>(sx), static_cast<int>(sy - 30.0f), GetLocaleText("OUT"), 1000, 0.2f,
+                           255, 255, 255);
     return 0;
 }
 

@@ -13,6 +13,7 @@ void drawSkin(Output& out);         // the GUI skin: nine-slice frames, bars, ar
 void drawCasino(Output& out);       // the roulette table, chips, wheel and ball, the fruit machine's reel strip
 void drawDarts(Output& out);        // the darts' crosshair rings and the blue and red darts
 void drawStable(Output& out);       // the horse race track, gallop strips, stalls and horse portraits
+void drawBall(Output& out);         // the ball's shadow and landing-spot sprites
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
                            {"shop", art::drawShop},               {"flags", art::drawFlags},
                            {"cards", art::drawCards},             {"skin", art::drawSkin},
                            {"casino", art::drawCasino},           {"darts", art::drawDarts},
-                           {"stable", art::drawStable}};
+                           {"stable", art::drawStable},           {"ball", art::drawBall}};
     for (const Entry& e : table)
         if (group == e.name) {
             art::Output out(argv[2], group);

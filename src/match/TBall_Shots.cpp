@@ -1,0 +1,147 @@
+// Strokes: the heading to the target, the upward speed from the shot and the hitter's skills, and the
+// power (or upward speed) whose flight lands nearest the target, found by trying every candidate.
+#include <cmath>
+#include <cstdlib>
+
+#include "career/TCareerLinks.h"
+#include "match/TBall.h"
+#include "match/TBall_Physics.h"
+#include "match/TEngine_Match.h"
+#include "shell/Drawing.h"
+#include "shell/GameClock.h"
+
+namespace {
+
+using M = TEngine_Match;
+
+constexpr float kNoDistance = 100000000.0f;
+
+// Used only when the tuning gives no fall (gravity or time scale 0): no flight could come down.
+constexpr long kStepsWithoutFall = 20000;
+
+// Flies a copy of the ball from (x, y, z) along the heading at the horizontal speed and upward speed,
+// without curl, until it is no higher than `stop`; gives the distance from the landing point to the
+// target. With a fall every flight comes down; without one it is judged where it stands after a bound.
+float LandingDistance(float x, float y, float z, float hitspeed, float direction, float speed, float up,
+                      float stop, float tx, float tz) {
+    const float rad = direction * (3.14159265358979f / 180.0f);
+    float vx = std::cos(rad) * speed;
+    float vz = std::sin(rad) * speed;
+    float vy = up;
+    const float gravity = TBall::gGravity;
+    const float friction = TBall::gFriction;
+    const long bound = gravity * hitspeed > 0.0f ? -1 : kStepsWithoutFall;
+    for (long steps = 0; y > stop && steps != bound; ++steps) {
+        x += vx * hitspeed;
+        y += vy * hitspeed;
+        z += vz * hitspeed;
+        ballphysics::FrictionAndGravity(vx, vy, vz, friction, gravity, hitspeed);
+    }
+    return GetDistance(tx, tz, x, z);
+}
+
+float Skill(const TBall::Hitter* h, float TBall::Hitter::*skill) { return h ? h->*skill : 0.0f; }
+
+}  // namespace
+
+float TBall::GetRequiredPower(float direction, float tx, float tz, float height) const {
+    float best = kNoDistance;
+    float result = 1.0f;
+    for (int i = 0; i <= 240; ++i) {
+        const float power = 10.0f + 0.5f * static_cast<float>(i);
+        const float d = LandingDistance(x, y, z, hitspeed, direction, power, height, gBallSize, tx, tz);
+        if (d < best) {   // strictly nearer: among equals the lowest power stays
+            best = d;
+            result = power;
+        }
+    }
+    return result;
+}
+
+float TBall::GetRequiredAngle(float direction, float tx, float tz, float power) const {
+    float best = kNoDistance;
+    float result = 0.0f;
+    for (int up = -50; up <= 50; ++up) {
+        const float d = LandingDistance(x, y, z, hitspeed, direction, power, static_cast<float>(up), 0.0f, tx, tz);
+        if (d < best) {
+            best = d;
+            result = static_cast<float>(up);
+        }
+    }
+    return result;
+}
+
+int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter) {
+    shottype = shot;
+    if (y < 2.0f * gBallSize) y = 2.0f * gBallSize;
+    const float direction = GetDirection(x, z, tx, tz);   // kept even where the volley moves the target
+    float h = gShotHeight_Normal;
+    float p = 0.0f;
+    const float volley = Skill(hitter, &Hitter::volley);
+    const float serve = Skill(hitter, &Hitter::serve);
+    switch (shot) {
+        case 2:
+            h = gShotHeight_Lob;
+            p = GetRequiredPower(direction, tx, tz, h);
+            break;
+        case 3:
+            h = gShotHeight_Normal;
+            // Half the player model's height: 0 until the players' master mesh exists.
+            if (std::fabs(z) > M::gServiceLine1 || y < 0.0f) {
+                h += 5.0f - volley / 8.0f;
+                p = GetRequiredPower(direction, tx, tz, h);
+            } else {
+                // A high ball near the net: flatter and faster, brought down onto the target.
+                if (CheckBouncePositionIn(static_cast<int>(tx), static_cast<int>(tz)) == 0) {
+                    tx *= 0.75f;
+                    tz *= 0.75f;
+                }
+                p = GetRequiredPower(direction, tx, tz, h) + volley * 2.0f;
+                h = GetRequiredAngle(direction, tx, tz, p);
+            }
+            break;
+        case 6:
+            hitspeed = M::gGameSpeed * gServeSpeed + servepower / maxservepower / 4.0f;
+            if (M::servenum == 0) M::AddStatServeCount(1);
+            h = gShotHeight_Serve + 5.0f - serve / 4.0f;
+            if (hitter && std::fabs(hitter->z) > M::gBaseLine1 + 100.0f) h += 1.5f;
+            p = GetRequiredPower(direction, tx, tz, h);
+            if (std::fabs(tz) > M::gServiceLine1 && state != SERVED) {
+                p += serve * 2.0f;
+                h = GetRequiredAngle(direction, tx, tz, p);
+            }
+            break;
+        default:
+            if (shot == 1) hitspeed = M::gGameSpeed;
+            else if (shot == 4) hitspeed = M::gGameSpeed * gSliceSpeed;
+            else if (shot == 5) hitspeed = M::gGameSpeed * gTopSpinSpeed;
+            h = shot == 4 ? gShotHeight_Slice : shot == 5 ? gShotHeight_TopSpin : gShotHeight_Normal;
+            if (std::fabs(tz) < M::gServiceLine1) h += 3.5f;
+            if (hitter) {
+                if (hitter->hand == 1) h += 5.0f - hitter->backhand / 4.0f;
+                else if (hitter->hand == 0) h += 5.0f - hitter->forehand / 4.0f;
+                p = GetRequiredPower(direction, tx, tz, h);
+            }
+            break;
+    }
+    if (hitter) {
+        // A diving stroke keeps its search and loses pace, so it falls short.
+        if (hitter->diving == 1) {
+            p *= (hitter->controller == 1 || TCareerLinks::Get().Difficulty() < 3) ? 0.75f : 0.85f;
+        }
+    } else {
+        h += 2.5f;
+        p = GetRequiredPower(direction, tx, tz, h);
+    }
+    const float rad = direction * (3.14159265358979f / 180.0f);
+    xvel = std::cos(rad) * p;
+    zvel = std::sin(rad) * p;
+    yvel = h;
+    curl = curlIn;
+    lasthitby = hitter ? hitter->id : 0;
+    lasthittime = gGameTime;
+    bouncecount = 0;
+    hitcount += 1;
+    netcrossed = 0;
+    return 0;
+}
