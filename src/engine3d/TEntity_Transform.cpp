@@ -50,6 +50,28 @@ V IntoEntity(V v, const TEntity* dest, bool with_position) {
     return v;
 }
 
+// From src's space to world, then into dest's (a point takes the translations, a vector does not);
+// the result goes to the tformed_* globals.
+void TForm(float x, float y, float z, const TEntity* src, const TEntity* dest, bool point) {
+    if (src) {
+        float wx = x, wy = y, wz = -z;
+        if (point) src->mat.TransformPoint(wx, wy, wz);
+        else src->mat.TransformDirection(wx, wy, wz);
+        x = wx;
+        y = wy;
+        z = -wz;
+    }
+    if (dest) {
+        const V v = IntoEntity({x, y, -z}, dest, point);
+        x = v.x;
+        y = v.y;
+        z = -v.z;
+    }
+    TEntity::tformed_x = x;
+    TEntity::tformed_y = y;
+    TEntity::tformed_z = z;
+}
+
 }  // namespace
 
 int TEntity::PositionEntity(float x, float y, float z, int global) {
@@ -244,41 +266,11 @@ float TEntity::DeltaPitch(const TEntity& other) const {
 }
 
 void TEntity::TFormPoint(float x, float y, float z, const TEntity* src, const TEntity* dest) {
-    if (src) {
-        float wx = x, wy = y, wz = -z;
-        src->mat.TransformPoint(wx, wy, wz);
-        x = wx;
-        y = wy;
-        z = -wz;
-    }
-    if (dest) {
-        const V v = IntoEntity({x, y, -z}, dest, true);
-        x = v.x;
-        y = v.y;
-        z = -v.z;
-    }
-    tformed_x = x;
-    tformed_y = y;
-    tformed_z = z;
+    TForm(x, y, z, src, dest, true);
 }
 
 void TEntity::TFormVector(float x, float y, float z, const TEntity* src, const TEntity* dest) {
-    if (src) {
-        float wx = x, wy = y, wz = -z;
-        src->mat.TransformDirection(wx, wy, wz);
-        x = wx;
-        y = wy;
-        z = -wz;
-    }
-    if (dest) {
-        const V v = IntoEntity({x, y, -z}, dest, false);
-        x = v.x;
-        y = v.y;
-        z = -v.z;
-    }
-    tformed_x = x;
-    tformed_y = y;
-    tformed_z = z;
+    TForm(x, y, z, src, dest, false);
 }
 
 void TEntity::TFormNormal(float x, float y, float z, const TEntity* src, const TEntity* dest) {
