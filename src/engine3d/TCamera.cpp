@@ -61,31 +61,24 @@ int TCamera::CameraViewport(int x, int y, int w, int h) {
     return 0;
 }
 
+namespace {
+
+// Colours come in as 0..255 per channel and are kept as GL's 0..1.
+void StoreColour(float r, float g, float b, float& out_r, float& out_g, float& out_b) {
+    out_r = r / 255.0f;
+    out_g = g / 255.0f;
+    out_b = b / 255.0f;
+}
+
+}  // namespace
+
 int TCamera::CameraClsColor(float r, float g, float b) {
-    cls_r = r / 255.0f; cls_g = g / 255.0f; cls_b = b / 255.0f;
-    return 0;
-}
-
-int TCamera::CameraClsMode(int color, int zbuffer) {
-    cls_color = color;
-    cls_zbuffer = zbuffer;
-    return 0;
-}
-
-int TCamera::CameraRange(float near_, float far_) {
-    range_near = near_;
-    range_far = far_;
+    StoreColour(r, g, b, cls_r, cls_g, cls_b);
     return 0;
 }
 
 int TCamera::CameraFogColor(float r, float g, float b) {
-    fog_r = r / 255.0f; fog_g = g / 255.0f; fog_b = b / 255.0f;
-    return 0;
-}
-
-int TCamera::CameraFogRange(float near_, float far_) {
-    fog_range_near = near_;
-    fog_range_far = far_;
+    StoreColour(r, g, b, fog_r, fog_g, fog_b);
     return 0;
 }
 

@@ -32,14 +32,14 @@ public:
 
     int CameraViewport(int x, int y, int w, int h);
     int CameraClsColor(float r, float g, float b);
-    int CameraClsMode(int color, int zbuffer);
-    int CameraRange(float near_, float far_);
+    int CameraClsMode(int color, int zbuffer) { cls_color = color; cls_zbuffer = zbuffer; return 0; }
+    int CameraRange(float near_, float far_) { range_near = near_; range_far = far_; return 0; }
     int CameraZoom(float z) { zoom = z; return 0; }
     int CameraProjMode(int mode) { proj_mode = mode; return 0; }
     EntityPtr CameraPick(float x, float y);
     int CameraFogMode(int mode) { fog_mode = mode; return 0; }
     int CameraFogColor(float r, float g, float b);
-    int CameraFogRange(float near_, float far_);
+    int CameraFogRange(float near_, float far_) { fog_range_near = near_; fog_range_far = far_; return 0; }
     int CameraProject(float x, float y, float z);
     static float ProjectedX() { return projected_x; }
     static float ProjectedY() { return projected_y; }
