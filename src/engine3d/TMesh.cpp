@@ -57,11 +57,21 @@ std::shared_ptr<TMesh> TMesh::LoadMesh(const std::string& file, const EntityPtr&
     return mesh;
 }
 
+void TMesh::CopyShapeInto(TMesh& copy, const EntityPtr& new_parent) {
+    CopyBaseInto(copy, new_parent);
+    copy.auto_fade = auto_fade;
+    copy.fade_near = fade_near;
+    copy.fade_far = fade_far;
+    copy.collision_type = collision_type;
+    copy.brush = brush->Copy();
+    copy.surf_list = surf_list;
+    copy.no_surfs = no_surfs;
+    copy.col_tree = col_tree;
+}
+
 void TMesh::CopyMeshFieldsInto(TMesh& copy) const {
     copy.min_x = min_x; copy.min_y = min_y; copy.min_z = min_z;
     copy.max_x = max_x; copy.max_y = max_y; copy.max_z = max_z;
-    copy.no_surfs = no_surfs;
-    copy.surf_list = surf_list;
     copy.anim_surf_list.clear();
     for (const auto& src : anim_surf_list) {
         auto s = std::make_shared<TSurface>();
@@ -76,17 +86,12 @@ void TMesh::CopyMeshFieldsInto(TMesh& copy) const {
         s->vmax = src->vmax;
         copy.anim_surf_list.push_back(s);
     }
-    copy.col_tree = col_tree;
     copy.reset_bounds = reset_bounds;
 }
 
 TEntity::EntityPtr TMesh::CopyEntity(const EntityPtr& parent) {
     auto copy = std::make_shared<TMesh>();
-    CopyBaseInto(*copy, parent);
-    copy->auto_fade = auto_fade;
-    copy->fade_near = fade_near;
-    copy->fade_far = fade_far;
-    copy->brush = brush->Copy();
+    CopyShapeInto(*copy, parent);
     copy->anim = anim;
     copy->anim_render = anim_render;
     copy->anim_mode = anim_mode;
@@ -99,7 +104,6 @@ TEntity::EntityPtr TMesh::CopyEntity(const EntityPtr& parent) {
     copy->anim_seqs_last = anim_seqs_last;
     copy->no_seqs = no_seqs;
     copy->anim_update = anim_update;
-    copy->collision_type = collision_type;
     CopyMeshFieldsInto(*copy);
     CopyBonesList(*copy, copy->bones);
     return copy;

@@ -78,7 +78,10 @@ public:
     void MarkShapeChanged();
 
 protected:
-    // Mesh fields of an instance copy (shared surfaces, own animation surfaces).
+    // What every copy of a mesh kind takes: the entity's copy, fading, collision type, its own brush, and the
+    // source's surfaces and collision tree, shared.
+    void CopyShapeInto(TMesh& copy, const EntityPtr& new_parent);
+    // What a plain mesh copy adds: bounds and its own animation surfaces.
     void CopyMeshFieldsInto(TMesh& copy) const;
 };
 

@@ -30,15 +30,7 @@ std::shared_ptr<TSprite> TSprite::LoadSprite(const std::string& file, int flags,
 
 TEntity::EntityPtr TSprite::CopyEntity(const EntityPtr& parent) {
     auto copy = std::make_shared<TSprite>();
-    CopyBaseInto(*copy, parent);
-    copy->auto_fade = auto_fade;
-    copy->fade_near = fade_near;
-    copy->fade_far = fade_far;
-    copy->collision_type = collision_type;
-    copy->brush = brush->Copy();
-    copy->surf_list = surf_list;
-    copy->no_surfs = no_surfs;
-    copy->col_tree = col_tree;
+    CopyShapeInto(*copy, parent);
     copy->mat_sp = mat_sp;
     copy->angle = angle;
     copy->scale_x = scale_x; copy->scale_y = scale_y;
