@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "OffscreenFrames.h"
 #include "career/TProfile.h"
 #include "minigames/casino/CasinoFrame.h"
 #include "minigames/casino/CasinoHub.h"
@@ -34,36 +35,17 @@ double CpuSeconds() {
 }
 
 double Fps(int frames, const std::function<void()>& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        plat::Cls();
+    return benchframes::FramesPerSecond(frames, [&] {
         ResetDrawing("FFFFFF", 1, 1, 0, 3);
         frame();
-        plat::GrabPixmap(0, 0, 1, 1);   // wait for the GPU as a real swap would
-        plat::Flip(0);
-    }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return frames / s;
+    });
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
     const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
-    plat::GraphicsSettings settings;
-    settings.width = 800;
-    settings.height = 600;
-    settings.wantAccum = false;
-    if (!plat::OpenGraphics(settings)) {
-        std::fprintf(stderr, "display cannot open\n");
-        return 1;
-    }
-    gScreenW = 800;
-    gScreenH = 600;
-    gAppLoc = CV_DATA_ROOT_DIR;
-    gSaveLoc = "/nonexistent-user-root/";
+    if (!benchframes::OpenOffscreen()) return 1;
     SetUpdateRate(60);
     SetTableCentre();
     LoadCardImages();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "OffscreenFrames.h"
 #include "career/TProfile.h"
 #include "career/TScreenMessage.h"
 #include "minigames/darts/TDart.h"
@@ -20,23 +21,10 @@
 #include "services/Random.h"
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const int frames = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int legs = argc > 2 ? std::atoi(argv[2]) : 2000;
-    plat::GraphicsSettings settings;
-    settings.width = 800;
-    settings.height = 600;
-    settings.wantAccum = false;
-    if (!plat::OpenGraphics(settings)) {
-        std::fprintf(stderr, "display cannot open\n");
-        return 1;
-    }
+    if (!benchframes::OpenOffscreen()) return 1;
     RegisterEmbeddedFiles();
-    gScreenW = 800;
-    gScreenH = 600;
-    gAppLoc = CV_DATA_ROOT_DIR;
-    gSaveLoc = "/nonexistent-user-root/";
     gMyProfile = std::make_shared<TProfile>();
     SeedRnd(1);
     TEngine_Darts::SetUp();
@@ -49,16 +37,11 @@ int main(int argc, char** argv) {
     TEngine_Darts::currentdart = 3;
     TScreenMessage::ClearAll();
 
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        plat::Cls();
+    const double fps = benchframes::FramesPerSecond(frames, [] {
         TEngine_Darts::WobbleMouse();
         TEngine_Darts::Render(0);
-        plat::GrabPixmap(0, 0, 1, 1);   // wait for the GPU as a real swap would
-        plat::Flip(0);
-    }
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("darts screen: %.0f frames per second\n", frames / s);
+    });
+    std::printf("darts screen: %.0f frames per second\n", fps);
 
     // Computer-only legs: the computer throws every turn from 501 until it checks out.
     gMyProfile.reset();
