@@ -20,30 +20,14 @@
 #include "CareerTestWorld.h"
 #include "platform/Stream.h"
 #include "shell/SaveLine.h"
+#include "support/SaveLines.h"
 
 namespace {
 
 using cvtest::CareerWorld;
-
-std::string ReadFile(const std::string& path) {
-    std::string bytes;
-    plat::LoadBytes(path, bytes);
-    return bytes;
-}
-
-// The plain lines of a save file.
-std::vector<std::string> PlainLines(const std::string& bytes) {
-    TSaveBuffer in(bytes);
-    std::vector<std::string> lines;
-    while (!in.Eof()) lines.push_back(MyReadLine(in));
-    return lines;
-}
-
-std::string Scramble(const std::vector<std::string>& lines) {
-    TSaveBuffer out;
-    for (const auto& line : lines) MyWriteLine(out, line);
-    return out.Bytes();
-}
+using cvtest::PlainLines;
+using cvtest::ReadFile;
+using cvtest::Scramble;
 
 void FillEveryField(TProfile& p) {
     p.stablesize = 3;

@@ -8,30 +8,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
 #include "shell/SaveLine.h"
+#include "support/SaveLines.h"
 #include "StableWorld.h"
 
 namespace {
 
 using stabletest::StableWorld;
-
-std::string ReadFile(const std::string& path) {
-    std::string bytes;
-    plat::LoadBytes(path, bytes);
-    return bytes;
-}
-
-std::vector<std::string> PlainLines(const std::string& bytes) {
-    TSaveBuffer in(bytes);
-    std::vector<std::string> lines;
-    while (!in.Eof()) lines.push_back(MyReadLine(in));
-    return lines;
-}
-
-std::string Scramble(const std::vector<std::string>& lines) {
-    TSaveBuffer out;
-    for (const auto& line : lines) MyWriteLine(out, line);
-    return out.Bytes();
-}
+using cvtest::PlainLines;
+using cvtest::ReadFile;
+using cvtest::Scramble;
 
 class StableSave : public StableWorld {
 protected:
