@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
 #include "career/TShopItem.h"
 #include "shell/Globals.h"
+#include "support/LanguageKeys.h"
 
 namespace {
 
 // Every key the career model shows has an English text in its part of the language table.
 TEST(CareerTexts, EveryShownKeyHasAnEnglishText) {
-    std::ifstream file(std::string(CV_TEST_FIXTURES) + "/../data/lang/career.en.tsv");
-    ASSERT_TRUE(file.good());
-    std::set<std::string> keys;
-    std::string line;
-    while (std::getline(file, line)) {
-        const size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        EXPECT_GT(line.size(), tab + 1) << line;
-        EXPECT_TRUE(keys.insert(line.substr(0, tab)).second) << "twice: " << line;
-    }
+    const std::set<std::string> keys = cvtest::EnglishKeys("career");
     std::set<std::string> wanted{"CMESSAGE_WELCOME", "CMESSAGE_NOFUNDS", "CMESSAGE_NEEDITEM", "CMESSAGE_BUYITEM",
                                  "CMESSAGE_SPONSORNEW", "CMESSAGE_SPONSORUPDATE", "CMESSAGE_NOSPONSORHAPPINESS",
                                  "CMESSAGE_NOSPONSORLIFESTYLE", "CMESSAGE_RANK1", "CMESSAGE_NEWRANK",
