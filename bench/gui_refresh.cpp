@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "OffscreenFrames.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TButton.h"
@@ -50,14 +51,7 @@ std::string SkinFolder() {
 }  // namespace
 
 int main() {
-    plat::GraphicsSettings s;
-    s.width = 800;
-    s.height = 600;
-    s.wantAccum = false;
-    if (!plat::OpenGraphics(s)) {
-        std::fprintf(stderr, "no graphics (set SDL_VIDEODRIVER=offscreen)\n");
-        return 1;
-    }
+    if (!benchframes::OpenOffscreen()) return 1;
     qorgui_Init();
     qor_LoadSkin(SkinFolder());
     qor_GUI::AddLoadedFont("default",
