@@ -1,6 +1,5 @@
 #pragma once
-// Entry points into the collision pass, the picks and the model reader. Until those land, the stand-ins in
-// CollisionEntry_Pending.cpp do nothing and return 0 or null (delete that file when the real ones land).
+// Entry points into the collision pass, the picks and the model loader, for the entity code below them.
 #include <memory>
 #include <string>
 

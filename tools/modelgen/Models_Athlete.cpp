@@ -122,10 +122,11 @@ Pose PoseOf(const std::string& seq, int frames, int frame, int bone, V3& pelvisS
         if (bone == 1) p.yaw = sideSign * 50 * amp * swing;
         if (bone == 7) p.roll = sideSign * (20 + 50 * amp * swing);
         if (dive) {
-            // The pelvis swings sideways and down; the body leans into the dive.
+            // The pelvis swings sideways and down; the body leans into the dive. Rolling the pelvis lifts the
+            // lower foot by about a tenth of the leg, so it drops no further than that: the feet stay on the court.
             const float d = std::sin(std::min(1.0f, t * 1.6f) * kPi / 2);
             pelvisShift.x = sideSign * -90 * d;
-            pelvisShift.y = -45 * d;
+            pelvisShift.y = -10 * d;
             if (bone == 0) p.roll = sideSign * 35 * d;
         }
     }

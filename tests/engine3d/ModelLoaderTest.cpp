@@ -1,0 +1,238 @@
+// Model files as entities: the tree, placement, surfaces, brushes, skins and sequences, on small models made
+// with the generator's library and on the game's own generated files.
+#include "EngineTestWorld.h"
+#include "ModelDesc.h"
+#include "Models.h"
+#include "engine3d/Commands_Collision.h"
+#include "engine3d/ModelReader.h"
+#include "engine3d/TAnimation.h"
+#include "engine3d/TBone.h"
+#include "engine3d/TBrush.h"
+#include "engine3d/TMesh.h"
+#include "engine3d/TModel.h"
+#include "engine3d/TSurface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace modelgen;
+
+std::shared_ptr<TMesh> BuildFrom(const ModelDesc& desc, const std::shared_ptr<TEntity>& parent = nullptr) {
+    e3d::QmdModel m;
+    EXPECT_TRUE(e3d::ModelReader::Parse(WriteModel(desc), "test", "", m));
+    EXPECT_EQ(m.problems, 0);
+    return TModel::Build(m, parent);
+}
+
+const std::string kModels = std::string(CV_DATA_ROOT_DIR) + "Media/Models/";
+
+// Lowest y of the posed skin, in the mesh's own space.
+float LowestPosedY(const TMesh& mesh) {
+    float low = 1e9f;
+    for (const auto& a : mesh.anim_surf_list)
+        for (int v = 0; v < a->no_verts; ++v) low = std::min(low, a->vert_coords[size_t(v) * 3 + 1]);
+    return low;
+}
+
+bool Near(const TMatrix& a, const TMatrix& b, float eps) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (std::fabs(a.grid[i][j] - b.grid[i][j]) > eps) return false;
+    return true;
+}
+
+}  // namespace
+
+using ModelLoaderTest = EngineWorld;
+
+TEST_F(ModelLoaderTest, TreePlacementSurfacesAndBrushes) {
+    ModelDesc d;
+    d.brushes.push_back({"red", 1, 0, 0, 1, 0, 1, 0, {}});
+    d.brushes.push_back({"blue", 0, 0, 1, 0.5f, 0, 1, 0, {}});
+    d.root.name = "body";
+    d.root.px = 10, d.root.pz = 5;
+    d.root.hasMesh = true;
+    MeshDesc& m = d.root.mesh;
+    m.brush = 0;
+    for (int i = 0; i < 6; ++i) {
+        VertexDesc v;
+        v.x = float(i % 3 == 1), v.y = float(i / 3 + (i % 3 == 2)), v.z = 2;
+        m.verts.push_back(v);
+    }
+    m.surfaces.push_back({-1, {0, 1, 2}});
+    m.surfaces.push_back({1, {3, 4, 5, 3, 5, 4}});
+    NodeDesc child;
+    child.name = "arm";
+    child.px = 1, child.py = 2, child.pz = 3;
+    child.qw = 0.7071068f, child.qz = 0.7071068f;   // a quarter turn about z
+    child.sx = 2, child.sy = 2, child.sz = 2;
+    child.hasMesh = true;
+    child.mesh.verts.resize(3);
+    child.mesh.verts[1].x = 1, child.mesh.verts[2].y = 1;
+    child.mesh.surfaces.push_back({-1, {0, 1, 2}});
+    d.root.children.push_back(child);
+    NodeDesc tilted = child;   // a rotation about all three axes
+    tilted.name = "tilted";
+    tilted.qw = 0.8f, tilted.qx = 0.2f, tilted.qy = 0.4f, tilted.qz = 0.4f;
+    d.root.children.push_back(tilted);
+
+    auto holder = TPivot::CreatePivot();
+    holder->PositionEntity(100, 0, 0);
+    auto mesh = BuildFrom(d, holder);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->class_name, "Mesh");
+    EXPECT_EQ(mesh->name, "body");
+    EXPECT_EQ(mesh->GetParent(), holder);
+    EXPECT_NE(std::find(TEntity::entity_list.begin(), TEntity::entity_list.end(), mesh), TEntity::entity_list.end());
+    EXPECT_NEAR(mesh->EntityX(1), 110, 1e-4);
+    EXPECT_NEAR(mesh->EntityZ(1), 5, 1e-4);
+    ASSERT_EQ(mesh->CountChildren(), 2);
+    auto arm = mesh->GetChild(1);
+    EXPECT_EQ(arm->name, "arm");
+    EXPECT_EQ(arm->class_name, "Mesh");
+    EXPECT_NEAR(arm->EntityX(1), 111, 1e-4);
+    EXPECT_NEAR(arm->EntityY(1), 2, 1e-4);
+    EXPECT_NEAR(arm->EntityZ(1), 8, 1e-4);
+    // The quarter turn carries the arm's own x axis onto world -y.
+    TEntity::TFormPoint(1, 0, 0, arm.get(), nullptr);
+    EXPECT_NEAR(TEntity::TFormedX(), 111, 1e-4);
+    EXPECT_NEAR(TEntity::TFormedY(), 0, 1e-4);
+    // The loaded matrix is the one the entity's own angles give, so moving the tree later moves it smoothly.
+    for (int i = 1; i <= 2; ++i) {
+        auto node = mesh->GetChild(i);
+        const TMatrix loaded = node->mat;
+        mesh->PositionEntity(10, 0, 5);
+        EXPECT_TRUE(Near(loaded, node->mat, 1e-4f)) << node->name;
+    }
+
+    ASSERT_EQ(mesh->CountSurfaces(), 2);
+    auto s1 = mesh->GetSurface(1), s2 = mesh->GetSurface(2);
+    EXPECT_EQ(s1->no_verts, 3);   // trimmed to the vertices its triangles use
+    EXPECT_EQ(s2->no_verts, 3);
+    EXPECT_EQ(s2->no_tris, 2);
+    EXPECT_EQ(s2->VertexX(0), 0);
+    EXPECT_EQ(s2->VertexY(0), 1);
+    EXPECT_EQ(s2->VertexZ(0), 2);   // the command frame back
+    EXPECT_EQ(s2->TriangleVertex(0, 0), 0);
+    EXPECT_EQ(s2->TriangleVertex(0, 1), 1);
+    EXPECT_EQ(s2->TriangleVertex(0, 2), 2);
+    EXPECT_EQ(s2->TriangleVertex(1, 1), 2);
+    // The mesh wears brush 0; surface 2 its own copy of brush 1.
+    EXPECT_EQ(mesh->brush->red, 1);
+    EXPECT_EQ(mesh->brush->blue, 0);
+    ASSERT_NE(s2->brush, nullptr);
+    EXPECT_EQ(s2->brush->blue, 1);
+    EXPECT_EQ(s2->brush->alpha, 0.5f);
+    EXPECT_TRUE(s1->brush == nullptr || s1->brush->name.empty());
+    // Collisions and picks see the loaded triangles.
+    EntityPickMode(mesh, 2);
+    EXPECT_EQ(LinePick(110.2f, 1.2f, -20, 0, 0, 40), mesh);
+    EXPECT_NEAR(PickedZ(), 7, 1e-3);
+}
+
+TEST_F(ModelLoaderTest, FilesThatAreMissingOrBrokenGiveTheCube) {
+    const std::string dir = ::testing::TempDir();
+    const std::string bad = dir + "/not-a-model.qmd";
+    FILE* f = std::fopen(bad.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("QMDF\x10\0\0\0garbage", f);
+    std::fclose(f);
+    for (const std::string& file : {dir + "/missing.qmd", bad}) {
+        auto mesh = TMesh::LoadAnimMesh(file);
+        ASSERT_NE(mesh, nullptr) << file;
+        EXPECT_EQ(mesh->CountTriangles(), 12) << file;   // the default cube
+    }
+    auto cube = TMesh::LoadMesh(dir + "/missing.3ds");
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->CountTriangles(), 12);
+}
+
+TEST_F(ModelLoaderTest, TheGamesModelsLoad) {
+    struct Case {
+        const char* file;
+        int minTriangles;
+        float minHeight, maxHeight;
+    };
+    for (const Case& c : {Case{"alert.qmd", 2000, 170, 200}, Case{"ball.qmd", 20, 19, 21},
+                          Case{"Ball/Emitter.qmd", 50, 140, 160}, Case{"Stadium/stadium.qmd", 100, 250, 3000},
+                          Case{"Stadium/crowd.qmd", 4, 10, 3000}}) {
+        SCOPED_TRACE(c.file);
+        auto mesh = TMesh::LoadMesh(kModels + c.file);
+        ASSERT_NE(mesh, nullptr);
+        EXPECT_GE(mesh->CountTriangles(), c.minTriangles);
+        EXPECT_GE(mesh->MeshHeight(), c.minHeight);
+        EXPECT_LE(mesh->MeshHeight(), c.maxHeight);
+        mesh->FreeEntity();
+    }
+}
+
+// The master player and its sequences, numbered as the match's master mesh loading makes them.
+TEST_F(ModelLoaderTest, MasterPlayerAndItsSequences) {
+    auto player = TMesh::LoadAnimMesh(kModels + "alert.qmd");
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->anim, 1);
+    ASSERT_EQ(player->bones.size(), BoneNames().size());
+    std::vector<std::string> names;
+    for (const auto& b : player->bones) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->class_name, "Bone");
+        names.push_back(b->name);
+    }
+    std::vector<std::string> want = BoneNames();
+    std::sort(names.begin(), names.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(names, want);
+    EXPECT_NE(player->FindChild("Base HumanPelvis"), nullptr);
+    EXPECT_NEAR(player->MeshHeight(), 180, 15);
+
+    int serveFirst = 0;
+    std::vector<int> ids;
+    ids.push_back(player->ExtractAnimSeq(0, 20, 0));
+    for (const char* seq : {"walking", "recieveserve", "serve_bounce", "serve", "backhand", "backhand_short",
+                            "backhand_dive", "backhand_short", "forehand", "forehand_short", "forehand_dive",
+                            "forehand_short"}) {
+        ids.push_back(player->LoadAnimSeq(kModels + seq + ".qmd"));
+        if (std::string(seq) == "serve") {
+            serveFirst = player->anim_seqs_first[size_t(ids.back())];
+            EXPECT_GE(player->anim_seqs_last[size_t(ids.back())] - serveFirst, 77);
+        }
+    }
+    ids.push_back(player->ExtractAnimSeq(serveFirst + 34, serveFirst + 76, 0));
+    ids.push_back(player->LoadAnimSeq(kModels + "running.qmd"));
+    ASSERT_EQ(ids.size(), 15u);
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], int(i) + 1);
+    EXPECT_EQ(player->no_seqs, 15);
+
+    // Posed at every sequence's middle frame, the skin stays a person standing on (or diving to) the ground.
+    for (int seq = 1; seq <= 15; ++seq) {
+        const int first = player->anim_seqs_first[size_t(seq)], last = player->anim_seqs_last[size_t(seq)];
+        ASSERT_LT(first, last) << seq;
+        TAnimation::AnimateMesh(*player, float(first + last) / 2, first, last);
+        const float low = LowestPosedY(*player);
+        EXPECT_GT(low, -15) << seq;
+        EXPECT_LT(low, 40) << seq;
+    }
+}
+
+// The ball's bounce sequence touches the ground (a ball size below the copy's origin) exactly at 16..18 and
+// 33..35, measured on the posed skin.
+TEST_F(ModelLoaderTest, BallTouchesTheGroundOnItsContactFrames) {
+    auto ball = TMesh::LoadAnimMesh(kModels + "ball.qmd");
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(ball->anim, 1);
+    ASSERT_GE(ball->anim_seqs_last[0], 137);
+    const float ground = -BALL_SIZE;
+    for (int frame = 1; frame <= 80; ++frame) {
+        TAnimation::AnimateMesh(*ball, float(frame), 1, 80);
+        const float low = LowestPosedY(*ball);
+        const bool contact = (frame >= 16 && frame <= 18) || (frame >= 33 && frame <= 35);
+        if (contact)
+            EXPECT_NEAR(low, ground, 1.0f) << frame;
+        else
+            EXPECT_GT(low, ground + 1.0f) << frame;
+    }
+}
