@@ -57,9 +57,16 @@ int main(int argc, char** argv) {
     gCasinoPacing = false;
 
     // Blackjack: a hand dealt and waiting for the player.
+    plat::Cls();
     gBlackJack->Main();
+    plat::Flip(0);
     gBlackJack->HitButton();
-    while (gBlackJack->Stage != "hit" && gBlackJack->Stage != "ready") gBlackJack->Main();
+    // The deal takes about a second of frames; each is drawn and shown, so none piles up in the batch.
+    while (gBlackJack->Stage != "hit" && gBlackJack->Stage != "ready") {
+        plat::Cls();
+        gBlackJack->Main();
+        plat::Flip(0);
+    }
     const double bj = Fps(frames, [] { gBlackJack->Main(); });
 
     // Roulette: chips on the table, the wheel spinning (a new spin whenever one settles).

@@ -41,20 +41,27 @@ bool StartRace() {
 
 int main() {
     gAppLoc = CV_DATA_ROOT_DIR;
+    // Relative data paths are completed against the data root only once a user root is set.
+    gSaveLoc = "/nonexistent-user-root/";
     TEngine_Driving::updatesPerSecond = 60;
+    // The race clock starts where a session's clock would be, never at 0 (0 means "not started").
+    gGameTime = 100000;
+    gScreenW = 800;
+    gScreenH = 600;
     SeedRnd(3);
     TEngine_Driving::SetUpEngine();
     gTrack = TTrack::Create();
     if (!StartRace()) return 1;
     int steps = 0;
     const auto start = std::chrono::steady_clock::now();
-    while (gTrack->mode == 1) {
+    const int limit = 60 * 60 * 10;   // ten minutes of race: a race that never ends is reported, not waited on
+    while (gTrack->mode == 1 && steps < limit) {
         if (steps % 4 == 0) gGameTime += 67;
         TEngine_Driving::Update();
         ++steps;
     }
-    std::printf("full 8-kart race simulated headless: %.3f s (%d steps, %.1f s of race time)\n", Seconds(start), steps,
-                steps / 60.0);
+    std::printf("full 8-kart race simulated headless: %.3f s (%d steps, %.1f s of race time)%s\n", Seconds(start),
+                steps, steps / 60.0, gTrack->mode == 1 ? " - NOT FINISHED" : "");
 
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
         plat::GraphicsSettings s;
