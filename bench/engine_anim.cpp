@@ -4,6 +4,8 @@
 #include "EngineBenchScene.h"
 #include "engine3d/TAnimation.h"
 
+#include <time.h>
+
 #include <atomic>
 #include <new>
 
@@ -11,8 +13,19 @@ namespace {
 
 std::atomic<long> gAllocations{0};
 
+// CPU time of this thread: on a loaded machine the wall clock also counts the time other programs ran.
+double ThreadCpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
 }  // namespace
 
+// The counting allocator hands out malloc memory, so free is its matching release (the compiler cannot see
+// the pairing once it inlines the replacement).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     ++gAllocations;
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -20,6 +33,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
@@ -48,15 +62,17 @@ int main(int argc, char** argv) {
     TAnimation::AnimateMesh(*a.mesh, 0, 0, 30);
     const long before = gAllocations.load();
     const auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ThreadCpuMicroseconds();
     for (int i = 0; i < steps; ++i) {
         TAnimation::AnimateMesh(*a.mesh, t, 0, 30);
         t += 0.37f;
         if (t > 30) t -= 30;
     }
+    const double cpu_us = (ThreadCpuMicroseconds() - cpu0) / steps;
     const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() / steps;
     const long allocs = gAllocations.load() - before;
-    std::printf("engine_anim: pose step of one figure: %.1f us/step, %ld heap allocations in %d steps\n", us, allocs,
-                steps);
+    std::printf("engine_anim: pose step of one figure: %.1f us/step wall, %.1f us/step CPU, %ld heap allocations in "
+                "%d steps\n", us, cpu_us, allocs, steps);
     TGlobal::ClearWorld(1, 1, 1);
     plat::CloseGraphics();
     return 0;

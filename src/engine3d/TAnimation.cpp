@@ -6,6 +6,7 @@
 #include "engine3d/TQuaternion.h"
 #include "engine3d/TSurface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -180,34 +181,42 @@ void TAnimation::VertexDeform(TMesh& mesh) {
         TSurface& anim = *mesh.anim_surf_list[si];
         const TSurface& base = *(*mesh.surf_list)[si];
         anim.reset_vbo |= TSurface::kPositions;
-        const int count = std::min(anim.no_verts, base.no_verts);
-        const size_t slots_len = anim.vert_bone_no[0].size();
-        for (int v = 0; v < count; ++v) {
-            if (size_t(v) >= slots_len) break;
-            float sum[3] = {0, 0, 0};
+        const size_t count = size_t(std::max(0, std::min(anim.no_verts, base.no_verts)));
+        // Per slot, how many vertices it covers; a vertex past a slot's arrays has no bone from that slot on.
+        const int* bone_no[4];
+        const float* weight[4];
+        size_t slot_len[4], weight_len[4];
+        for (size_t k = 0; k < 4; ++k) {
+            bone_no[k] = anim.vert_bone_no[k].data();
+            slot_len[k] = anim.vert_bone_no[k].size();
+            weight[k] = anim.vert_weight[k].data();
+            weight_len[k] = anim.vert_weight[k].size();
+        }
+        const float* coords = base.vert_coords.data();
+        float* out_coords = anim.vert_coords.data();
+        for (size_t v = 0; v < count && v < slot_len[0]; ++v) {
+            float sx = 0, sy = 0, sz = 0;
             bool moved = false;
-            const float* p = &base.vert_coords[size_t(v) * 3];
-            for (int slot = 0; slot < 4; ++slot) {
-                if (size_t(v) >= anim.vert_bone_no[size_t(slot)].size()) break;
-                const int bone_no = anim.vert_bone_no[size_t(slot)][size_t(v)];
-                if (bone_no == 0) break;
+            const float x = coords[v * 3], y = coords[v * 3 + 1], z = coords[v * 3 + 2];
+            for (size_t slot = 0; slot < 4; ++slot) {
+                if (v >= slot_len[slot]) break;
+                const int no = bone_no[slot][v];
+                if (no == 0) break;
                 // A bone number naming no live bone contributes nothing.
-                if (bone_no < 1 || size_t(bone_no) > nb || !mesh.bones[size_t(bone_no - 1)]) continue;
-                const float w = size_t(v) < anim.vert_weight[size_t(slot)].size()
-                                    ? anim.vert_weight[size_t(slot)][size_t(v)] : 0.0f;
-                const TMatrix& m = mesh.bones[size_t(bone_no - 1)]->tform_mat;
-                float x = p[0], y = p[1], z = p[2];
-                m.TransformPoint(x, y, z);
-                sum[0] += x * w;
-                sum[1] += y * w;
-                sum[2] += z * w;
+                if (no < 1 || size_t(no) > nb) continue;
+                const TBone* bone = mesh.bones[size_t(no - 1)].get();
+                if (!bone) continue;
+                const float w = v < weight_len[slot] ? weight[slot][v] : 0.0f;
+                const auto& g = bone->tform_mat.grid;
+                sx += (x * g[0][0] + y * g[1][0] + z * g[2][0] + g[3][0]) * w;
+                sy += (x * g[0][1] + y * g[1][1] + z * g[2][1] + g[3][1]) * w;
+                sz += (x * g[0][2] + y * g[1][2] + z * g[2][2] + g[3][2]) * w;
                 moved = true;
             }
             if (!moved) continue;
-            float* out = &anim.vert_coords[size_t(v) * 3];
-            out[0] = sum[0];
-            out[1] = sum[1];
-            out[2] = sum[2];
+            out_coords[v * 3] = sx;
+            out_coords[v * 3 + 1] = sy;
+            out_coords[v * 3 + 2] = sz;
         }
     }
 }
