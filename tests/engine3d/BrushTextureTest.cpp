@@ -160,3 +160,37 @@ TEST_F(TextureTest, UndecodableFramesAndPixels) {
     EXPECT_EQ(TTexture::Pow2Size(3), 4);
     EXPECT_EQ(TTexture::Pow2Size(513), 1024);
 }
+
+TEST(TextureSettingsTest, LayerSettingsAndMipmapLevelSizes) {
+    TTexture t;
+    t.ScaleTexture(2, 4);
+    t.PositionTexture(0.25f, 1);
+    t.RotateTexture(30);
+    EXPECT_EQ(t.u_scale, 0.5f);
+    EXPECT_EQ(t.v_scale, 0.25f);
+    EXPECT_EQ(t.u_pos, -0.25f);
+    EXPECT_EQ(t.v_pos, -1.0f);
+    EXPECT_EQ(t.angle, 30.0f);
+
+    // A mipmapped 256 x 64 texture: levels down to 1 x 1, a side that reached 1 stays 1.
+    t.width = 256;
+    t.height = 64;
+    t.no_mipmaps = 8;
+    EXPECT_EQ(t.CountMipmaps(), 8);
+    struct Level { int level, width, height; };
+    for (const Level& l : {Level{-1, 0, 0}, Level{0, 256, 64}, Level{2, 64, 16}, Level{5, 8, 2}, Level{7, 2, 1},
+                           Level{8, 1, 1}, Level{9, 0, 0}}) {
+        EXPECT_EQ(t.MipmapWidth(l.level), l.width) << l.level;
+        EXPECT_EQ(t.MipmapHeight(l.level), l.height) << l.level;
+    }
+    // Only level 0 uploaded: level 1 does not exist.
+    t.no_mipmaps = 0;
+    EXPECT_EQ(t.MipmapWidth(0), 256);
+    EXPECT_EQ(t.MipmapWidth(1), 0);
+
+    auto brush = TBrush::CreateBrush();
+    auto layer = std::make_shared<TTexture>();
+    brush->BrushTexture(layer, 0, 3);
+    EXPECT_EQ(TTexture::GetBrushTexture(*brush, 3), layer);   // the brush's own object
+    for (int index : {0, -1, 8}) EXPECT_EQ(TTexture::GetBrushTexture(*brush, index), nullptr) << index;
+}
