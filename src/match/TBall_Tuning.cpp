@@ -9,6 +9,7 @@
 #include "match/TBall.h"
 #include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
+#include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
 namespace {
@@ -39,7 +40,7 @@ int TBall::LoadEngine() {
 
     // The model, its two sequences and the landing spot are made once: a later call keeps them as they are.
     if (!ballmesh) {
-        ballmesh = LoadAnimMesh("Media/Models/ball.qmd");
+        ballmesh = LoadAnimMesh(gAppLoc + "Media/Models/ball.qmd");
         if (ballmesh) {
             CANIMBOUNCE = ballmesh->ExtractAnimSeq(1, 80);
             CANIMTHROW = ballmesh->ExtractAnimSeq(81, 137);

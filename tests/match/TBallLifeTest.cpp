@@ -147,14 +147,18 @@ TEST_F(BallLifeTest, TheTossEndsInOneServedBallAndPlay) {
     EXPECT_FLOAT_EQ(TBall::list->front()->y, -10.0f);
 
     M::state = M::SERVICE;
-    for (int i = 0; i < 5; ++i) TBall::UpdateAll();
-    EXPECT_EQ(CountState(TBall::SERVED), 0);   // the toss is still playing
-    EXPECT_FLOAT_EQ(TBall::list->front()->z, -1220.0f);
-    EXPECT_FLOAT_EQ(EntityYaw(TBall::list->front()->mesh), 90.0f);
-    // The toss animation ends (its one-shot mode runs out).
-    TBall::list->front()->mesh->anim_mode = 0;
-    TBall::UpdateAll();
-    ASSERT_EQ(CountState(TBall::SERVED), 1);
+    int steps = 0;
+    while (CountState(TBall::SERVED) == 0 && steps < 1000) {
+        TBall::UpdateAll();
+        if (steps == 5) {
+            EXPECT_FLOAT_EQ(TBall::list->front()->z, -1220.0f);
+            EXPECT_FLOAT_EQ(EntityYaw(TBall::list->front()->mesh), 90.0f);
+        }
+        UpdateWorld(1.0f);   // plays the toss animation of the ball model
+        ++steps;
+    }
+    ASSERT_EQ(CountState(TBall::SERVED), 1) << "after " << steps << " steps";
+    EXPECT_GT(steps, 50);   // the whole toss, 56 frames
     EXPECT_EQ(CountState(TBall::TOSS), 0);
     const auto& ball = TBall::list->back();
     EXPECT_FLOAT_EQ(ball->x, 170.0f);
