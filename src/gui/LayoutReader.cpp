@@ -134,6 +134,11 @@ void xmlqorgui_Init() {
 }
 
 void qor_Initialise_XML() {
+    // Once: a second registration would run every parser twice and leave each element's first gadget
+    // unreachable.
+    static bool done = false;
+    if (done) return;
+    done = true;
     TGadgetType::Create("panel", qor_Parse_Panel);
     TGadgetType::Create("button", qor_Parse_Button);
     TGadgetType::Create("imagebutton", qor_Parse_ImageButton);

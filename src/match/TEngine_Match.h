@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/Image.h"
 
 class TVirodo_Player;
 class TFixture;
@@ -45,6 +46,15 @@ public:
 
     static std::array<plat::SoundPtr, 4> snd_Fault;   // interchangeable fault calls
     static std::array<plat::SoundPtr, 4> snd_Crowd;   // 0 match start, 1 point won, 2 net-cord gasp, 3 match won
+    static plat::ImagePtr imgScreenBlur;  // the blurred last frame of a finished match; null while none
+
+    // What the pause, instructions and statistics screens ask of a running match or drill
+    // (TEngine_Match_Control.cpp): the continue input, ending it (forfeit 1 gives the match away),
+    // reloading the engine after an overlay, and whether the drill's target was met.
+    static int ContinueButton();
+    static int Quit(int forfeit);
+    static int ReloadEngine();
+    static int TrainingSuccess();
 
     // A match (drill type 0) or a training drill; controller 1 is the human, 0 the computer. Surface 2
     // clay, 3 grass, anything else hard. The caller then runs the engine loop until the match ends, which

@@ -103,7 +103,6 @@ bool HeaderRoutes(const qor_TGadget* s) {
     else if (s == H::btn_Header_Options) O::SetUpScreen();
     else if (s == H::btn_Header_Help) OpenHelp();
     else if (s == H::btn_NavBar_Home) TScreen_Home::SetUpScreen();
-    // The Sponsors and Rankings buttons route to their screens when those land.
     else if (s == H::btn_NavBar_Calendar) TScreen_Tournament::SetUpScreen_Calendar();
     else if (s == H::btn_NavBar_Play) ProceedRoute();
     else return false;
@@ -154,6 +153,8 @@ int RouteSelection(qor_TGadget* source) {
     if (CareerRoutes(source)) return 0;
     if (RouteCasinoSelection(source, [] { TScreen_Home::SetUpScreen(); })) return 0;
     if (TScreen_Stable::RouteSelection(source)) return 0;
+    if (RouteCareerScreensII(source)) return 0;
+    if (RouteMatchScreens(source)) return 0;
     return 0;
 }
 

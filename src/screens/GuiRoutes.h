@@ -8,3 +8,8 @@ class qor_TGadget;
 int RouteSelection(qor_TGadget* source);
 // Runs the route of an action event (a slider's value set); other sources are dropped.
 void RouteAction(qor_TGadget* source);
+
+// The rows of the training and gym, sponsors, achievements and rankings gadgets, and of the pre-match,
+// pause and statistics buttons (GuiRoutes_ScreensII.cpp); true when one of them took the source.
+bool RouteCareerScreensII(const qor_TGadget* source);
+bool RouteMatchScreens(const qor_TGadget* source);

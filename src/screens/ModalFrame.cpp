@@ -14,3 +14,7 @@ void SetModalFrame(std::function<void()> frame) {
 void DrawModalFrame() {
     if (Frame()) Frame()();
 }
+
+bool ModalFrameInstalled() {
+    return static_cast<bool>(Frame());
+}

@@ -6,3 +6,5 @@
 
 void SetModalFrame(std::function<void()> frame);
 void DrawModalFrame();
+// Whether a frame is installed: without one a modal loop could never be answered.
+bool ModalFrameInstalled();

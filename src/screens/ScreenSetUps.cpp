@@ -3,6 +3,15 @@
 #include "minigames/casino/CasinoHub.h"
 #include "minigames/casino/CasinoTableFrame.h"
 #include "minigames/darts/TEngine_Darts.h"
+#include "match/TEngine_Match.h"
+#include "screens/TScreen_Achievements.h"
+#include "screens/TScreen_Help.h"
+#include "screens/TScreen_Instrucs.h"
+#include "screens/TScreen_Match.h"
+#include "screens/TScreen_MatchStats.h"
+#include "screens/TScreen_Pause.h"
+#include "screens/TScreen_Sponsors.h"
+#include "screens/TScreen_Training.h"
 #include "screens/TScreen_Finances.h"
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Home.h"
@@ -18,45 +27,36 @@
 #include "shell/EngineMode.h"
 
 namespace {
-// Screens and engines still to come; each does nothing until it exists.
-void TScreen_Help_SetUp() {}
-void TScreen_Training_SetUp() {}
-void TScreen_Sponsors_SetUp() {}
-void TScreen_Achievements_SetUp() {}
-void TScreen_Pause_SetUp() {}
+// The darts engine answers the GUI through the dispatcher; the match engine's set-up comes with the match.
 void TEngine_Darts_SetUp() {
     TEngine_Darts::links.dispatchGuiEvents = [] { return DispatchGuiEvents(); };
     TEngine_Darts::SetUp();
 }
 void TEngine_Match_SetUp() {}
-void TScreen_Instrucs_SetUp() {}
-void TScreen_Match_SetUp() {}
-void TScreen_MatchStats_SetUp() {}
-void TScreen_Pause_RenderPause() {}
 }  // namespace
 
 void RunScreenSetUps() {
     CreateCasinoTables();
-    TScreen_Help_SetUp();
+    TScreen_Help::SetUp();
     TScreen_HeaderNavDate::SetUp();
     TScreen_Start::SetUp();
     TScreen_NewPlayer::SetUp();
     TScreen_Home::SetUp();
     TScreen_Stable::Setup();
     TScreen_Finances::SetUp();
-    TScreen_Training_SetUp();
-    TScreen_Sponsors_SetUp();
-    TScreen_Achievements_SetUp();
-    TScreen_Pause_SetUp();
+    TScreen_Training::SetUp();
+    TScreen_Sponsors::SetUp();
+    TScreen_Achievements::SetUp();
+    TScreen_Pause::SetUp();
     TScreen_Tournament::SetUp();
     TEngine_Driving::SetUpEngine();
     gTrack = TTrack::Create();
     TParticle::SetUpParticleImage();
     TEngine_Darts_SetUp();
     TEngine_Match_SetUp();
-    TScreen_Instrucs_SetUp();
-    TScreen_Match_SetUp();
-    TScreen_MatchStats_SetUp();
+    TScreen_Instrucs::SetUp();
+    TScreen_Match::SetUp();
+    TScreen_MatchStats::SetUp();
     TScreen_Options::SetUp();
 }
 
@@ -64,7 +64,9 @@ void TScreen_Start_SetUpScreen() {
     TScreen_Start::SetUpScreen();
 }
 
-void TScreen_Pause_CheckPause() {}
+void TScreen_Pause_CheckPause() {
+    TScreen_Pause::CheckPause();
+}
 void TEngine_Match_Free3D() {}
 
 void EngineUpdate(int mode) {
@@ -79,7 +81,7 @@ void EngineUpdate(int mode) {
 
 void EngineRender(int mode, float tween) {
     switch (mode) {
-        case ENGINE_PAUSED: TScreen_Pause_RenderPause(); break;
+        case ENGINE_PAUSED: TScreen_Pause::RenderPause(); break;
         case ENGINE_HORSERACE: TScreen_Stable::Render(tween); break;
         case ENGINE_KARTING: TEngine_Driving::Render(tween); break;
         case ENGINE_DARTS: TEngine_Darts::Render(tween); break;
@@ -92,7 +94,7 @@ void CasinoTableFrame(const std::string& screenName) {
 }
 
 plat::ImagePtr MatchScreenBlur() {
-    return nullptr;
+    return TEngine_Match::imgScreenBlur;
 }
 
 float OptionsMusicVolume() {
@@ -117,8 +119,12 @@ void StartLeisureActivity(int code) {
     (void)code;
 }
 
-void OpenTrainingScreen() {}
+void OpenTrainingScreen() {
+    TScreen_Training::SetUpScreen();
+}
 
 void StableDailyUpdate() {}
 
-void OpenHelp() {}
+void OpenHelp() {
+    TScreen_Help::DoHelp();
+}

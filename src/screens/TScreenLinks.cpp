@@ -4,11 +4,14 @@
 #include "gui/SharedGadgets.h"
 #include "gui/qor_TLabel.h"
 #include "screens/MessageBox.h"
+#include "screens/TScreen_Achievements.h"
 #include "screens/TScreen_Finances.h"
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Home.h"
 #include "screens/TScreen_NewPlayer.h"
 #include "screens/TScreen_Options.h"
+#include "screens/TScreen_Sponsors.h"
+#include "screens/TScreen_Training.h"
 
 int TScreenLinks::Message(const std::string& key, int kind, const std::string& item, const std::string& amount) {
     const int answer = DoMessage(key, kind, item, std::string(), std::string(), amount, 0);
@@ -23,6 +26,19 @@ void TScreenLinks::ShowTitleProgress() {
 
 void TScreenLinks::RefreshFinances() {
     TScreen_Finances::SetUpScreen();
+}
+
+void TScreenLinks::RefreshTraining() {
+    TScreen_Training::SetUpScreen();
+}
+
+std::string TScreenLinks::SponsorName(int category) {
+    if (category < 0 || category >= static_cast<int>(TScreen_Sponsors::sponsor_Name.size())) return {};
+    return TScreen_Sponsors::sponsor_Name[static_cast<size_t>(category)];
+}
+
+plat::ImagePtr TScreenLinks::AchievementImage() {
+    return TScreen_Achievements::imgAchievementYes;
 }
 
 void TScreenLinks::RefreshHome() {

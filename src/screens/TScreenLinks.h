@@ -10,6 +10,9 @@ public:
                 const std::string& amount = std::string()) override;
     void ShowTitleProgress() override;
     void RefreshFinances() override;
+    void RefreshTraining() override;
+    std::string SponsorName(int category) override;
+    plat::ImagePtr AchievementImage() override;
     void RefreshHome() override;
     float SoundFxVolume() override;
     int Difficulty() override;

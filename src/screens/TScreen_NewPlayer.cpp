@@ -24,6 +24,7 @@
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Home.h"
 #include "screens/TScreen_Options.h"
+#include "screens/TScreen_Training.h"
 #include "screens/TScreen_Start.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
@@ -233,6 +234,7 @@ int TScreen_NewPlayer::NewPlayer_Proceed() {
         return 0;
     }
     gMyProfile = profile;
+    TScreen_Training::NewCareer();
     TVirodo_Player::UpdateRanking();
     gMyProfile->SaveProfile();
     TScreen_Home::SetUpScreen();

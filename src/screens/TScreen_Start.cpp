@@ -16,6 +16,7 @@
 #include "screens/ScreenFind.h"
 #include "screens/TScreen_Home.h"
 #include "screens/TScreen_Options.h"
+#include "screens/TScreen_Training.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/Globals.h"
@@ -230,6 +231,7 @@ void TScreen_Start::LoadGame(const std::string&) {
         DoMessage("Could not load file: " + TProfile::SavePath(name), 0);
         return;
     }
+    TScreen_Training::NewCareer();
     TScreen_Home::SetUpScreen();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "screens/EngineRun.h"
 #include "screens/ModalFrame.h"
 #include "screens/ScreenSetUps.h"
 #include "shell/Backgrounds.h"
@@ -43,6 +44,7 @@ int MainLoopPass() {
 
 void RunMainLoop() {
     SetModalFrame(&DrawGuiFrame);
+    SetEngineRun({[] { RunEngineLoop(); }, [] { gLastLoopMillis = plat::MilliSecs(); }});
     TScreen_Start_SetUpScreen();
     while (MainLoopPass() == 0) {
     }

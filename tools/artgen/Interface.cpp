@@ -197,7 +197,8 @@ void titleStrip(Output& out) {
     out.data(cv, "Media/Images/Interface/Title.png");
 }
 
-// The help pop-up's page: paper with a header band; the page text is written over it in black.
+// The help pop-up's page: paper with a light header band; the page text, headings included, is written
+// over it in black, the first line on the band.
 void helpPage(Output& out) {
     Canvas cv(560, 420, true);
     cairo_t* cr = cv.cr();
@@ -206,9 +207,9 @@ void helpPage(Output& out) {
     fillVertical(cr, 8, 412, pal::cream, hex(0xefe6cf));
     roundRect(cr, 8, 8, 544, 40, 10);
     cairo_rectangle(cr, 8, 30, 544, 18);
-    setColour(cr, pal::slate);
+    setColour(cr, hex(0xe2d3a6));
     cairo_fill(cr);
-    glyph(cr, Glyph::Help, 30, 28, 22, pal::gold);
+    glyph(cr, Glyph::Help, 530, 28, 22, hex(0x8a6d1e));
     setColour(cr, hex(0xd9cdb0));
     cairo_set_line_width(cr, 1);
     for (int y = 78; y < 400; y += 22) {

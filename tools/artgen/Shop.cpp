@@ -440,7 +440,8 @@ void sponsor(Output& out, int cat, int lvl) {
     const int W = 96, H = 60;
     Canvas c(W, H, true);
     cairo_t* cr = c.cr();
-    const char* brands[6] = {"VANTOLO", "BRISQUEN", "KELVARO", "DUNMIRA", "ESTROVA", "FULGRIN"};
+    // The makers named by the language table's "SponsorName_" texts.
+    const char* brands[6] = {"BRIGHTWEAVE", "KESTREL", "STRIDEWELL", "COSYFOOT", "DRYLINE", "ARCSTRING"};
     const Rgb brandCol[6] = {pal::hard, pal::court, pal::coral, pal::berry, pal::amber, pal::slate};
     const Rgb kit[6] = {hex(0xf4f4f4), hex(0x2e9e4f), hex(0xf2cf2e), hex(0x2f6fd0), hex(0xd8343a), hex(0x1c1c1c)};
     cardBackdrop(cr, W, H, pal::white, hex(0xdfe5ee));

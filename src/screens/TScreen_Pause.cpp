@@ -1,0 +1,131 @@
+#include "screens/TScreen_Pause.h"
+
+#include "gui/qor_GUI.h"
+#include "gui/qor_TButton.h"
+#include "gui/qor_TLabel.h"
+#include "gui/qor_TPanel.h"
+#include "gui/TQorPad.h"
+#include "gui/qorpad.h"
+#include "match/TEngine_Match.h"
+#include "platform/Draw2D.h"
+#include "platform/Input.h"
+#include "screens/EngineFreeze.h"
+#include "screens/ScreenFind.h"
+#include "screens/TScreen_Options.h"
+#include "services/AppLog.h"
+#include "shell/Drawing.h"
+#include "shell/EngineMode.h"
+#include "shell/Globals.h"
+
+qor_TPanel* TScreen_Pause::pan_Paused = nullptr;
+qor_TButton* TScreen_Pause::btn_Quit = nullptr;
+qor_TButton* TScreen_Pause::btn_Options = nullptr;
+qor_TButton* TScreen_Pause::btn_Continue = nullptr;
+qor_TPanel* TScreen_Pause::pan_Instrucs = nullptr;
+qor_TLabel* TScreen_Pause::lbl_Instrucs = nullptr;
+qor_TButton* TScreen_Pause::btn_InstrucsOK = nullptr;
+plat::ImagePtr TScreen_Pause::img_Pause;
+int TScreen_Pause::enginemode = 0;
+std::string TScreen_Pause::currentscreen;
+int TScreen_Pause::pausetime = 0;
+
+namespace {
+void FlushInput() {
+    plat::FlushKeys();
+    plat::FlushMouse();
+    FlushQorPads();
+}
+}  // namespace
+
+int TScreen_Pause::SetUp() {
+    pan_Paused = FindGadget<qor_TPanel>("pan_paused");
+    btn_Quit = FindGadget<qor_TButton>("pan_paused/btn_quit");
+    btn_Options = FindGadget<qor_TButton>("pan_paused/btn_options");
+    btn_Continue = FindGadget<qor_TButton>("pan_paused/btn_continue");
+    pan_Instrucs = FindGadget<qor_TPanel>("pan_instrucs");
+    lbl_Instrucs = FindGadget<qor_TLabel>("pan_instrucs/lbl_instrucs");
+    btn_InstrucsOK = FindGadget<qor_TButton>("pan_instrucs/btn_ok");
+    img_Pause = plat::CreateImage(gScreenW, gScreenH, 1, -1);
+    return 0;
+}
+
+TQorPad* TScreen_Pause::PausePad() {
+    // The match keeps its players' pads on court and the kart race its karts' pads; neither engine is
+    // built yet, so no pad pauses. Escape and a suspension still do.
+    return nullptr;
+}
+
+int TScreen_Pause::CheckPause() {
+    TQorPad* pad = PausePad();
+    if (gEngineMode == 1) {
+        PollQorPads();
+        if ((pad && pad->ButtonHit(0) > 0) || plat::KeyHit(27) > 0) PauseEngine(0);
+        return 0;
+    }
+    if (gEngineMode == 5 && (TEngine_Match::state == 1 || TEngine_Match::state == 4)) return 0;
+    if (pad && pad->ButtonHit(0) > 0) {
+        PauseEngine(1);
+    } else if (plat::KeyHit(27) > 0) {
+        PauseEngine(1);
+    } else if (plat::AppSuspended()) {
+        PauseEngine(1);
+    }
+    return 0;
+}
+
+int TScreen_Pause::PauseEngine(int n) {
+    AppLog("Pause:" + std::to_string(n));
+    if (n == 1) {
+        pausetime = GameTimeNow();
+        currentscreen = qor_ScreenName();
+        enginemode = gEngineMode;
+        gEngineMode = 1;
+        GrabEngineFrame(img_Pause, enginemode);
+        qor_SetScreen("screen_paused", 1);
+        // A kart race pauses its track and engine sounds here once karting exists.
+    } else {
+        qor_SetScreen(currentscreen, 1);
+        gEngineMode = enginemode;
+        ResumeGameClockAt(pausetime);
+        if (enginemode == 5) TEngine_Match::ReloadEngine();
+        // A kart race resumes its track and engine sounds here once karting exists.
+    }
+    FlushInput();
+    return 0;
+}
+
+int TScreen_Pause::RenderPause() {
+    if (img_Pause) {
+        ResetDrawing("FFFFFF", 1, 1, 0, 3);
+        plat::DrawImage(img_Pause, 0, 0);
+    }
+    qor_Refresh();
+    return 0;
+}
+
+int TScreen_Pause::Quit() {
+    plat::FlushMouse();
+    switch (enginemode) {
+        case 5:
+            gEngineMode = enginemode;
+            TEngine_Match::Quit(1);
+            break;
+        case 3:
+        case 4:
+            // The kart race and darts end through their own engines once those exist; until then nothing
+            // can be running in these modes.
+            gEngineMode = enginemode;
+            break;
+        default:
+            // A horse race cannot be abandoned: it goes on, with the clock held and the input flushed like
+            // any other resume.
+            PauseEngine(0);
+            break;
+    }
+    return 0;
+}
+
+int TScreen_Pause::Options() {
+    TScreen_Options::SetUpScreen();
+    return 0;
+}
