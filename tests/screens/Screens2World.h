@@ -31,9 +31,10 @@ protected:
 
     void SetUp() override {
         CareerWorld::SetUp();
+        // The GUI's first start-up empties the language table: load the table after it.
+        qorgui_Init();
         LoadLocaleFile(std::string(CV_DATA_ROOT_DIR) + "Languages/Languages.kvt");
         SetCurrentLocale("en");
-        qorgui_Init();
         qor_GUI::Reset();
         plat::FlushKeys();
         plat::FlushMouse();

@@ -93,9 +93,10 @@ protected:
 
     void SetUp() override {
         CareerWorld::SetUp();
+        // The GUI's first start-up empties the language table: load the table after it.
+        qorgui_Init();
         LoadLocaleFile(gAppLoc + "Languages/Languages.kvt");
         SetCurrentLocale("en");
-        qorgui_Init();
         qor_GUI::Reset();
         plat::Begin2D();
         plat::SetMaskColor(255, 0, 255);
