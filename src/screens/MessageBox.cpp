@@ -108,7 +108,9 @@ int DoMessage(const std::string& key, int mode, const std::string& item, const s
         SetUpButtons(mode, yes, no);
         qor_OpenPopUp("pan_messageboxback");
         qor_OpenPopUp("pan_messageboxfore");
+        AppLog("MessageBox:Open");
         answer = RunBoxLoop();
+        AppLog("MessageBox:Answer " + std::to_string(answer));
         qor_ClosePopUp("pan_messageboxfore");
         qor_ClosePopUp("pan_messageboxback");
     } else {

@@ -38,6 +38,7 @@ int TScreen_Help::SetUp() {
 }
 
 int TScreen_Help::OpenHelp() {
+    AppLog("Help:Open " + qor_ScreenName());
     plat::FlushKeys();
     bMessageBoxIsUp = 1;
     if (pan_MessageBoxBack) {
@@ -82,6 +83,7 @@ int TScreen_Help::PollHelp() {
 }
 
 int TScreen_Help::CloseHelp() {
+    AppLog("Help:Close");
     qor_ClosePopUp("pan_helpfore");
     qor_ClosePopUp("pan_messageboxback");
     bMessageBoxIsUp = 0;

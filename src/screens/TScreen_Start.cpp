@@ -104,6 +104,7 @@ void TScreen_Start::SetUp() {
 }
 
 void TScreen_Start::SetUpScreen() {
+    AppLog("SetUpScreen_Start");
     qor_SetScreen("screen_start", 1);
     if (pan_LoadGame) pan_LoadGame->Hide();
     if (pan_QuickGame) pan_QuickGame->Hide();
