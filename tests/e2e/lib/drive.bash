@@ -1,0 +1,229 @@
+# Shared by the end-to-end scripts that drive the real program under the test run's X server (sourced, not run).
+# The program runs from a private copy beside links to the built data folder, with a fresh HOME and debug
+# logging on; every wait is on a line of the program's log, bounded, never on the clock alone. Clicks are
+# given in the 800 x 600 design area, which the game display centres when it is larger.
+#   drive_init <path of corvanta-virodo> <build dir> <output folder name>
+
+NAME="corvanta-virodo"
+
+drive_init() {
+    EXE="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+    BUILD="$(cd "$2" && pwd)"
+    OUT="$BUILD/$3"
+    rm -rf "$OUT"
+    mkdir -p "$OUT"
+    WORK="$(mktemp -d)"
+    PID=""
+    trap drive_cleanup EXIT
+    [ -n "${DISPLAY:-}" ] || fail "no X display"
+    APP="$WORK/app"
+    LOG="$APP/$NAME.log"
+    local data_src="$(dirname "$EXE")/$NAME.app/Contents/Resources/Data"
+    local data="$APP/$NAME.app/Contents/Resources/Data"
+    mkdir -p "$data"
+    cp "$EXE" "$APP/$NAME"
+    for entry in "$data_src"/*; do ln -s "$entry" "$data/$(basename "$entry")"; done
+    [ -f "$data_src/Languages/Languages.kvt" ] || fail "no language table in the data folder"
+    export HOME="$WORK/home"
+    mkdir -p "$HOME"
+    unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
+    USER_ROOT="$HOME/Corvanta Virodo"
+    SETTINGS="$USER_ROOT/Settings/Settings.ini"
+    OPTIONS="$USER_ROOT/Settings/Options.ini"
+    SAVES="$USER_ROOT/Save"
+    SHOTS=0
+    mkdir -p "$USER_ROOT/Settings"
+    printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
+        >"$SETTINGS"
+}
+
+drive_cleanup() {
+    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill -KILL "$PID" 2>/dev/null; fi
+    rm -rf "$WORK"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${LOG:-}" ] && [ -f "$LOG" ] && cp "$LOG" "$OUT/" 2>/dev/null
+    if [ -n "${GAME:-}" ] && [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
+        timeout 20 import -window "$GAME" "$OUT/at-failure.png" 2>/dev/null
+    fi
+    exit 1
+}
+
+alive() {
+    kill -0 "$PID" 2>/dev/null || fail "the program ended: $1"
+}
+
+log_count() {
+    local n
+    n="$(grep -a -c -- "$1" "$LOG" 2>/dev/null)"
+    echo "${n:-0}"
+}
+
+window_size() {
+    timeout 5 xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
+}
+
+# Waits (up to $2 tenths of a second) until the log holds more than $3 lines with the pattern $1.
+wait_log() {
+    for _ in $(seq 1 "$2"); do
+        [ "$(log_count "$1")" -gt "$3" ] && return 0
+        kill -0 "$PID" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Starts the program, passes the settings dialog with Enter and waits (bounded; the machine may be busy)
+# for the title screen on the game display.
+open_game() {   # run name
+    : >"$LOG" 2>/dev/null || true
+    rm -f "$LOG"
+    "$APP/$NAME" >"$OUT/stdout-$1.txt" 2>"$OUT/stderr-$1.txt" &
+    PID=$!
+    local win=""
+    for _ in $(seq 1 900); do
+        win="$(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
+        [ -n "$win" ] && break
+        alive "before its settings dialog ($1)"
+        sleep 0.1
+    done
+    [ -n "$win" ] || fail "no settings dialog ($1)"
+    sleep 1.0
+    timeout 5 xdotool windowfocus "$win" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    wait_log "SetUpScreen_Start" 1800 0 || fail "the title screen did not open ($1)"
+    GAME=""
+    for _ in $(seq 1 300); do
+        for id in $(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
+            local size
+            size="$(window_size "$id")"
+            if [ -n "$size" ] && [ "$size" != "600x400" ]; then GAME="$id"; break; fi
+        done
+        [ -n "$GAME" ] && break
+        alive "after its settings dialog ($1)"
+        sleep 0.1
+    done
+    SIZE="$(window_size "$GAME")"
+    [ -n "$SIZE" ] && [ "$SIZE" != "600x400" ] || fail "no game display ($1)"
+    W="${SIZE%x*}"
+    H="${SIZE#*x}"
+    OX=$(((W - 800) / 2))
+    OY=$(((H - 600) / 2))
+    sleep 1.5
+}
+
+wait_exit() {
+    for _ in $(seq 1 300); do
+        kill -0 "$PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$PID" 2>/dev/null && return 1
+    wait "$PID"
+    STATUS=$?
+    PID=""
+}
+
+shot() {   # name
+    sleep 0.5
+    timeout 20 import -window "$GAME" "$OUT/$1.png" 2>/dev/null || fail "no screenshot $1"
+}
+
+focus() {
+    timeout 5 xdotool windowfocus "$GAME" 2>/dev/null || true
+}
+
+# A raw click at design coordinates, waiting for nothing.
+press_at() {   # x y
+    xdotool mousemove --window "$GAME" $(($1 + OX)) $(($2 + OY))
+    sleep 0.15
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+key() {
+    focus
+    xdotool key --clearmodifiers "$@"
+    sleep 0.3
+}
+
+type_text() {
+    focus
+    xdotool type --delay 60 "$1"
+    sleep 0.3
+}
+
+# The pop-ups the program may raise while it handles a click: each message box is shot and answered with
+# the next word of ANSWERS (Return or Escape; Return once they run out), each help pop-up is shot and closed
+# with Escape. Returns when the click's handling has ended (its "Routed" log line).
+settle() {   # routed-count-before label
+    local before="$1" label="$2"
+    for _ in $(seq 1 1200); do
+        [ "$(log_count "^Routed ")" -gt "$before" ] && { sleep 0.3; return 0; }
+        alive "while handling $label"
+        if [ "$(log_count "^MessageBox:Open")" -gt "$(log_count "^MessageBox:Answer")" ]; then
+            SHOTS=$((SHOTS + 1))
+            shot "$(printf 'box-%02d-%s' "$SHOTS" "$label")"
+            local answer="Return"
+            if [ -n "${ANSWERS:-}" ]; then
+                answer="${ANSWERS%% *}"
+                if [ "$answer" = "$ANSWERS" ]; then ANSWERS=""; else ANSWERS="${ANSWERS#* }"; fi
+            fi
+            local answered
+            answered="$(log_count "^MessageBox:Answer")"
+            key "$answer"
+            wait_log "^MessageBox:Answer" 300 "$answered" || fail "the message box did not take $answer ($label)"
+            continue
+        fi
+        if [ "$(log_count "^Help:Open")" -gt "$(log_count "^Help:Close")" ]; then
+            SHOTS=$((SHOTS + 1))
+            shot "$(printf 'help-%02d-%s' "$SHOTS" "$label")"
+            local closed
+            closed="$(log_count "^Help:Close")"
+            key Escape
+            wait_log "^Help:Close" 300 "$closed" || fail "the help pop-up did not close ($label)"
+            continue
+        fi
+        sleep 0.1
+    done
+    fail "no end of handling $label"
+}
+
+# A click on a gadget, with its pop-ups handled (settle) until the program has handled it.
+click() {   # x y label
+    local before
+    before="$(log_count "^Routed ")"
+    press_at "$1" "$2"
+    settle "$before" "$3"
+}
+
+# A planner slot's click opens the spend-time chooser, which waits for its answer inside the click: the
+# choice is then made with click, whose handling ends with the planner slot's.
+open_chooser() {   # x y
+    local before
+    before="$(log_count "^ButtonPlanner:")"
+    press_at "$1" "$2"
+    wait_log "^ButtonPlanner:" 600 "$before" || fail "the planner slot at $1,$2 did not answer"
+    sleep 0.5
+}
+
+# A picture cut from a shot, in design coordinates.
+crop() {   # picture x y w h out
+    convert "$OUT/$1.png" -crop "$4x$5+$(($2 + OX))+$(($3 + OY))" +repage "$OUT/$6.png"
+}
+
+same() {
+    [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1)" = "0" ]
+}
+
+# Fails when the log names a missing gadget, image or help page, or a language key without its text.
+check_log() {
+    cp "$LOG" "$OUT/$NAME-$1.log" 2>/dev/null
+    if grep -a -E "Gadget missing from the layouts|Cannot see image|could not be loaded|Could not open file" \
+        "$LOG" >"$OUT/missing-$1.txt"; then
+        cat "$OUT/missing-$1.txt" >&2
+        fail "gadgets, images or help pages were missing ($1)"
+    fi
+}
