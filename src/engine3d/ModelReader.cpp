@@ -174,6 +174,9 @@ bool ModelReader::Parse(const std::string& bytes, const std::string& label, cons
     st.curTag = "QMDF";
     // Keys may take room in proportion to the file, with a floor for small files of long animations.
     st.keyBudget = std::max<int64_t>(int64_t(bytes.size()) * 64, 4 << 20);
+    // Every surface copies its range of the vertex list, so many small triangle runs over one large list
+    // could copy it again and again: the copies share a budget of one vertex per byte of the file.
+    st.vertexBudget = std::max<int64_t>(int64_t(bytes.size()), 1 << 18);
     st.Walk();
     return true;
 }

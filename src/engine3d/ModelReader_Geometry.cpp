@@ -93,6 +93,12 @@ void ModelReaderState::TrimSurface() {
     if (!s.tris.empty() || s.no_verts > 0) return;   // already trimmed
     if (fileTris.empty()) return;
     const int m = s.vmin, count = s.vmax - s.vmin + 1;
+    if (count > vertexBudget) {
+        Problem(pos, "surface of " + std::to_string(count) + " vertices beyond what the file's size allows dropped");
+        fileTris.clear();
+        return;
+    }
+    vertexBudget -= count;
     auto cut = [&](const std::vector<float>& from, int per, std::vector<float>& to) {
         to.assign(from.begin() + std::ptrdiff_t(m) * per, from.begin() + std::ptrdiff_t(m + count) * per);
     };

@@ -29,6 +29,7 @@ struct ModelReaderState {
     bool boneCommitted = true;
     int frames = 0;              // last frame of the most recent ANIM chunk
     int64_t keyBudget = 0;       // key entries the load may still allocate
+    int64_t vertexBudget = 0;    // surface vertices the load may still copy out of its vertex lists
     // Vertices of the last VRTS chunk, and what carries over between vertices.
     QmdSurface scratch;
     int vertFlags = 0;

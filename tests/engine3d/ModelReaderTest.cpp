@@ -231,6 +231,25 @@ TEST(ModelReaderTest, HostileItemsAreDroppedAndCounted) {
         {"long string", Bytes().head().node(std::string(5000, 'n')).close().b, 0},
         {"deep nesting", deep, 0},
     };
+    // A long vertex list, then many one-triangle runs each spanning all of it under alternating brushes:
+    // each run would be a surface with its own copy of the whole list.
+    std::string copies;
+    {
+        Bytes b;
+        b.head().chunk("BRUS").i(0).s("b").f(1).f(1).f(1).f(1).f(0).i(1).i(0).close();
+        b.node("M").chunk("MESH").i(-1).close().verts(5000);
+        for (int k = 0; k < 400; ++k) b.chunk("TRIS").i(k % 2 ? 0 : -1).i(0).i(2500).i(4999).close();
+        b.close();
+        copies = b.b;
+    }
+    {
+        const QmdModel m = Parse(copies);
+        EXPECT_GE(m.problems, 1);
+        size_t held = 0;
+        for (const QmdSurface& s : m.nodes.at(0).surfaces) held += size_t(s.no_verts);
+        EXPECT_LE(held, std::max<size_t>(copies.size(), 1u << 18));
+        EXPECT_GE(held, 5000u * 50);   // the runs within the budget still load
+    }
     for (const Case& c : cases) {
         const QmdModel m = Parse(c.bytes);
         EXPECT_GE(m.problems, 1) << c.name;

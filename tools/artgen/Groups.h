@@ -14,6 +14,7 @@ void drawCasino(Output& out);       // the roulette table, chips, wheel and ball
 void drawDarts(Output& out);        // the darts' crosshair rings and the blue and red darts
 void drawStable(Output& out);       // the horse race track, gallop strips, stalls and horse portraits
 void drawBall(Output& out);         // the ball's shadow and landing-spot sprites
+void drawStadium(Output& out);      // the stadium's boards and stands, the crowd strips and their mask
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

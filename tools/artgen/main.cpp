@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
                            {"shop", art::drawShop},               {"flags", art::drawFlags},
                            {"cards", art::drawCards},             {"skin", art::drawSkin},
                            {"casino", art::drawCasino},           {"darts", art::drawDarts},
-                           {"stable", art::drawStable},           {"ball", art::drawBall}};
+                           {"stable", art::drawStable},           {"ball", art::drawBall},
+                           {"stadium", art::drawStadium}};
     for (const Entry& e : table)
         if (group == e.name) {
             art::Output out(argv[2], group);
