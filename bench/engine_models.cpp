@@ -1,5 +1,6 @@
-// Model reader figures: throughput on a static model of several MB, and the master player plus the
-// sequence files the match loads, read from the generated data root.
+// Model figures: the reader's throughput on a static model of several MB; the master player plus the sequence
+// files the match loads, read and then loaded as entities from the generated data root; and frames per second
+// of the match's models (stadium, crowd, ball machine, two ground layers, two animated players) at 800x600.
 #include <chrono>
 #include <ctime>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "EngineBenchScene.h"
 #include "engine3d/ModelReader.h"
 
 namespace {
@@ -97,7 +99,53 @@ int main() {
             return 1;
         }
     }
-    std::printf("master and 13 sequence files: %.1f ms\n",
+    std::printf("master and 13 sequence files read: %.1f ms\n",
                 std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+
+    if (!enginebench::OpenDisplay(800, 600)) return 1;
+    const auto t1 = Clock::now();
+    auto player = TMesh::LoadAnimMesh(root + "alert.qmd");
+    int seqs = 0;
+    for (const char* f : files)
+        if (std::strcmp(f, "alert") != 0) seqs += player->LoadAnimSeq(root + f + ".qmd") > 0;
+    std::printf("master and %d sequences loaded as entities: %.1f ms\n", seqs,
+                std::chrono::duration<double, std::milli>(Clock::now() - t1).count());
+    player->FreeEntity();
+
+    auto cam = TCamera::CreateCamera();
+    cam->CameraClsColor(90, 110, 140);
+    cam->CameraRange(10, 20000);
+    cam->PositionEntity(0, 520, -2300);
+    cam->RotateEntity(12, 0, 0);
+    auto sun = TLight::CreateLight(1);
+    sun->RotateEntity(50, 30, 0);
+    auto tex = enginebench::CheckerTexture();
+    for (int k = 0; k < 2; ++k) {   // the surround and the court over it, the court translucent
+        auto ground = enginebench::Ground(k ? 16 : 24, k ? 2400.0f : 8000.0f);
+        ground->PositionEntity(0, float(k), 0);
+        ground->EntityTexture(tex);
+        if (k) ground->EntityAlpha(0.6f);
+    }
+    TMesh::LoadMesh(root + "Stadium/stadium.qmd");
+    TMesh::LoadMesh(root + "Stadium/crowd.qmd");
+    TMesh::LoadMesh(root + "Ball/Emitter.qmd")->PositionEntity(700, 0, 900);
+    for (int k = 0; k < 2; ++k) {
+        auto p = TMesh::LoadAnimMesh(root + "alert.qmd");
+        const int run = p->LoadAnimSeq(root + "running.qmd");
+        p->PositionEntity(k ? 300.0f : -300.0f, 0, k ? 1100.0f : -1100.0f);
+        p->Animate(1, 0.5f, run);
+    }
+    int triangles = 0;
+    for (const auto& e : TEntity::entity_list)
+        if (auto* m = dynamic_cast<TMesh*>(e.get())) triangles += m->CountTriangles();
+    const int frames = 200;
+    const double fps = enginebench::MeasureFps(frames, [] {
+        TGlobal::UpdateWorld();
+        enginebench::RenderFrame();
+    });
+    std::printf("match models, %d triangles, 800x600, %d frames: %.1f fps (%.2f ms/frame)\n", triangles, frames, fps,
+                1000.0 / fps);
+    TGlobal::ClearWorld(1, 1, 1);
+    plat::CloseGraphics();
     return 0;
 }

@@ -61,17 +61,70 @@ std::unique_ptr<MeshCollider::Node> MeshCollider::createLeaf(std::vector<int32_t
     return node;
 }
 
+// The segment in the tree's own space with the sphere's reach along each local axis, so that a node the
+// swept sphere cannot come near is skipped even when the segment's bounding box covers it (a long pick
+// through a small mesh).
+struct MeshCollider::LocalSweep {
+    Vector origin, direction, reach;
+    bool usable = false;
+
+    LocalSweep(const Line& line, float radius, const Transform& inv) {
+        const Line local = inv * line;
+        origin = local.origin, direction = local.direction;
+        // A world sphere becomes an ellipsoid here; its box's half-extent along local axis k is the radius
+        // times the length of row k of the inverse basis. The margin covers contacts accepted just behind a face.
+        const Matrix& b = inv.basis;
+        const float rows[3] = {Vector(b.x_axis.x, b.y_axis.x, b.z_axis.x).length(),
+                               Vector(b.x_axis.y, b.y_axis.y, b.z_axis.y).length(),
+                               Vector(b.x_axis.z, b.y_axis.z, b.z_axis.z).length()};
+        const float r = radius + 2 * COLLISION_EPSILON;
+        reach = Vector(r * rows[0], r * rows[1], r * rows[2]) * 1.001f + Vector(1e-4f, 1e-4f, 1e-4f);
+        usable = origin.finite() && direction.finite() && reach.finite();
+    }
+
+    // False only when the segment (t in 0..1) passes outside the box grown by the reach.
+    bool mayMeet(const Box& box) const {
+        if (!usable) return true;
+        float t0 = 0, t1 = 1;
+        const float o[3] = {origin.x, origin.y, origin.z}, d[3] = {direction.x, direction.y, direction.z};
+        const float lo[3] = {box.min.x - reach.x, box.min.y - reach.y, box.min.z - reach.z};
+        const float hi[3] = {box.max.x + reach.x, box.max.y + reach.y, box.max.z + reach.z};
+        for (int k = 0; k < 3; ++k) {
+            if (d[k] == 0) {
+                if (o[k] < lo[k] || o[k] > hi[k]) return false;
+                continue;
+            }
+            float a = (lo[k] - o[k]) / d[k], c = (hi[k] - o[k]) / d[k];
+            if (a > c) std::swap(a, c);
+            t0 = std::max(t0, a), t1 = std::min(t1, c);
+            if (t0 > t1) return false;
+        }
+        return true;
+    }
+};
+
 bool MeshCollider::collide(const Line& line, float radius, const Transform& transform, Collision& hit) const {
     if (!root_) return false;
     Box query(line);
     query.min -= Vector(radius, radius, radius);
     query.max += Vector(radius, radius, radius);
-    return collide(-transform * query, line, radius, transform, hit, root_.get());
+    const Transform inv = -transform;
+    // Short sweeps (a ball's step) have a tight box already; the segment test pays off for long ones.
+    if (line.direction.length() <= 8 * (radius + 1))
+        return collide(inv * query, line, radius, transform, hit, root_.get(), nullptr);
+    const LocalSweep sweep(line, radius, inv);
+    return collide(inv * query, line, radius, transform, hit, root_.get(), &sweep);
 }
 
 bool MeshCollider::collide(const Box& box, const Line& line, float radius, const Transform& transform,
                            Collision& hit, const Node* node) const {
+    return collide(box, line, radius, transform, hit, node, nullptr);
+}
+
+bool MeshCollider::collide(const Box& box, const Line& line, float radius, const Transform& transform,
+                           Collision& hit, const Node* node, const LocalSweep* sweep) const {
     if (!box.overlaps(node->box)) return false;
+    if (sweep && !sweep->mayMeet(node->box)) return false;
     if (!node->triangles.empty()) {
         bool any = false;
         for (int32_t i : node->triangles) {
@@ -87,8 +140,8 @@ bool MeshCollider::collide(const Box& box, const Line& line, float radius, const
         return any;
     }
     bool any = false;
-    if (node->left) any |= collide(box, line, radius, transform, hit, node->left.get());
-    if (node->right) any |= collide(box, line, radius, transform, hit, node->right.get());
+    if (node->left) any |= collide(box, line, radius, transform, hit, node->left.get(), sweep);
+    if (node->right) any |= collide(box, line, radius, transform, hit, node->right.get(), sweep);
     return any;
 }
 

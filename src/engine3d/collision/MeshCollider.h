@@ -46,6 +46,9 @@ public:
     Vector vertex(int32_t i) const { return {vertices_[i].x, vertices_[i].y, vertices_[i].z}; }
 
 private:
+    struct LocalSweep;
+    bool collide(const Box& box, const Line& line, float radius, const Transform& transform, Collision& hit,
+                 const Node* node, const LocalSweep* sweep) const;
     std::unique_ptr<Node> createNode(std::vector<int32_t> list, const std::vector<Vector>& centres);
     std::unique_ptr<Node> createLeaf(std::vector<int32_t> list);
 
