@@ -1,5 +1,6 @@
 #include "screens/ScreenSetUps.h"
 
+#include "gui/qor_TButton.h"
 #include "minigames/casino/CasinoHub.h"
 #include "minigames/casino/CasinoTableFrame.h"
 #include "minigames/darts/TEngine_Darts.h"
@@ -23,6 +24,8 @@
 #include "minigames/karting/TParticle.h"
 #include "minigames/karting/TTrack.h"
 #include "minigames/stable/TScreen_Stable.h"
+#include "minigames/stable/TStableLinks.h"
+#include "screens/MessageBox.h"
 #include "screens/GuiDispatch.h"
 #include "shell/EngineMode.h"
 
@@ -33,12 +36,38 @@ void TEngine_Darts_SetUp() {
     TEngine_Darts::SetUp();
 }
 void TEngine_Match_SetUp() {}
+
+// The leisure games reach the screens above them only through the calls installed here.
+void LinkLeisureGames() {
+    using H = TScreen_HeaderNavDate;
+    gCasinoHeader.buttons = {{H::btn_Header_Quit, H::btn_Header_Options, H::btn_Header_Help}};
+    gCasinoHeader.showTitleProgress = [](int mode) { H::ShowTitleProgress(mode); };
+    gCasinoHeader.modalOpen = [] { return bMessageBoxIsUp != 0; };
+    TStableLinks::showTitleProgress = [](int mode) { H::ShowTitleProgress(mode); };
+    TStableLinks::openHome = [] { TScreen_Home::SetUpScreen(); };
+    TKartLinks::openHome = [] { TScreen_Home::SetUpScreen(); };
+    TKartLinks::setUpInstrucs = [](const std::string& text, int state) { TScreen_Instrucs::SetUpInstrucs(text, state); };
+    TKartLinks::doInstrucs = [] { TScreen_Instrucs::DoInstrucs(); };
+    TKartLinks::bindingLabel = [](int control) {
+        const TScreen_Options::Binding* bindings[] = {&TScreen_Options::j_Accel, &TScreen_Options::j_Brake,
+                                                      &TScreen_Options::j_Left, &TScreen_Options::j_Right};
+        const int c = TScreen_Options::j_Control;
+        if (control < 0 || control > 3 || (c != 0 && c != 1)) return std::string();
+        return TScreen_Options::GetButtonLabel((*bindings[control])[static_cast<size_t>(c)]);
+    };
+    TEngine_Darts::links.openHome = [] { TScreen_Home::SetUpScreen(); };
+    TEngine_Darts::links.setUpInstrucs = [](const std::string& text, int state) {
+        TScreen_Instrucs::SetUpInstrucs(text, state);
+    };
+    TEngine_Darts::links.doInstrucs = [] { TScreen_Instrucs::DoInstrucs(); };
+}
 }  // namespace
 
 void RunScreenSetUps() {
     CreateCasinoTables();
     TScreen_Help::SetUp();
     TScreen_HeaderNavDate::SetUp();
+    LinkLeisureGames();
     TScreen_Start::SetUp();
     TScreen_NewPlayer::SetUp();
     TScreen_Home::SetUp();
@@ -113,17 +142,24 @@ std::string OptionsBindingLabel(int pair) {
     return TScreen_Options::GetButtonLabel((*bindings[pair])[static_cast<size_t>(c)]);
 }
 
-// Until the darts, karting, casino and stable games land, a leisure day passes with its energy and
-// happiness and the screen stays where it is.
+// A leisure day opens its game: 1 darts, 2 karting, 3 the casino, 4 the race day.
 void StartLeisureActivity(int code) {
-    (void)code;
+    switch (code) {
+        case 1: TEngine_Darts::SetUpDarts(); break;
+        case 2: TEngine_Driving::FreeDrive(); break;
+        case 3: SetUpScreen_Casino(); break;
+        case 4: TScreen_Stable::ButtonRace(); break;
+        default: break;
+    }
 }
 
 void OpenTrainingScreen() {
     TScreen_Training::SetUpScreen();
 }
 
-void StableDailyUpdate() {}
+void StableDailyUpdate() {
+    TScreen_Stable::DoDailyUpdate();
+}
 
 void OpenHelp() {
     TScreen_Help::DoHelp();

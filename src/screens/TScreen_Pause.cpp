@@ -7,6 +7,8 @@
 #include "gui/TQorPad.h"
 #include "gui/qorpad.h"
 #include "match/TEngine_Match.h"
+#include "minigames/darts/TEngine_Darts.h"
+#include "minigames/karting/TTrack.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "screens/EngineFreeze.h"
@@ -82,13 +84,13 @@ int TScreen_Pause::PauseEngine(int n) {
         gEngineMode = 1;
         GrabEngineFrame(img_Pause, enginemode);
         qor_SetScreen("screen_paused", 1);
-        // A kart race pauses its track and engine sounds here once karting exists.
+        if (enginemode == 3 && gTrack) gTrack->Pause();   // the track and its engine sounds stand
     } else {
         qor_SetScreen(currentscreen, 1);
         gEngineMode = enginemode;
         ResumeGameClockAt(pausetime);
         if (enginemode == 5) TEngine_Match::ReloadEngine();
-        // A kart race resumes its track and engine sounds here once karting exists.
+        if (enginemode == 3 && gTrack) gTrack->Pause();   // and go on again
     }
     FlushInput();
     return 0;
@@ -111,10 +113,13 @@ int TScreen_Pause::Quit() {
             TEngine_Match::Quit(1);
             break;
         case 3:
-        case 4:
-            // The kart race and darts end through their own engines once those exist; until then nothing
-            // can be running in these modes.
+            // The race ends without a result; the track's quit opens the home screen.
             gEngineMode = enginemode;
+            if (gTrack) gTrack->Quit();
+            break;
+        case 4:
+            gEngineMode = enginemode;
+            TEngine_Darts::Finish();
             break;
         default:
             // A horse race cannot be abandoned: it goes on, with the clock held and the input flushed like
