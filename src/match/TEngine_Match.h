@@ -1,18 +1,24 @@
 #pragma once
-// The match engine: a static type whose globals hold the whole state of one match or drill. Scoring,
-// serve rotation and the match end live in TEngine_Match_Scoring.cpp; the match statistics and crowd
-// calls in TEngine_Match_Stats.cpp. The scene, set-up, camera and update step are not built yet: setting
-// up a match does nothing, so a fixture handed to it comes back undecided.
+// The match engine: a static type whose globals hold the whole state of one match or drill. The court
+// scene and tuning are built in TEngine_Match_Scene.cpp, the set-up in _SetUp, the logic step in _Update,
+// the camera and frame in _Camera, the scoreboard in _ScoreBoard, the end in _Quit; scoring, serve
+// rotation and the match end live in _Scoring, the statistics and crowd calls in _Stats.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine3d/EngineHandles.h"
 #include "platform/Audio.h"
 #include "platform/Image.h"
 
 class TVirodo_Player;
 class TFixture;
 class TBall;
+
+extern int gEntityFX;       // material effect bits of the court scene, the players and the ball machines
+extern int gTextureFlags;   // load flags of the court textures (colour)
+extern int gAppSuspended;   // the application was suspended at the last continue check
 
 class TEngine_Match {
 public:
@@ -46,26 +52,102 @@ public:
 
     static std::array<plat::SoundPtr, 4> snd_Fault;   // interchangeable fault calls
     static std::array<plat::SoundPtr, 4> snd_Crowd;   // 0 match start, 1 point won, 2 net-cord gasp, 3 match won
-    static plat::ImagePtr imgScreenBlur;  // the blurred last frame of a finished match; null while none
-
-    // What the pause, instructions and statistics screens ask of a running match or drill
-    // (TEngine_Match_Control.cpp): the continue input, ending it (forfeit 1 gives the match away),
-    // reloading the engine after an overlay, and whether the drill's target was met.
-    static int ContinueButton();
-    static int Quit(int forfeit);
-    static int ReloadEngine();
+    // Whether the drill's target was met, for the instruction overlay (TEngine_Match_Control.cpp).
     static int TrainingSuccess();
 
+    static std::shared_ptr<TFixture> fixture;   // the career fixture played; null in a quick match or drill
+    static int traininglevel, trainingscore, targetscore, trainingballs;
+    // Steps until the instruction overlay opens: -1 none pending (no drill), 0 the drill runs.
+    static int doinstrucs;
+    static plat::ImagePtr imgScreenBlur;   // the blurred last frame of an ended match; null while one runs
+
+    // Camera: the preset in use and its values, and the point the following presets track.
+    static TCameraPtr camera;
+    static int numcams, camview;
+    static float camlooseness, camfov, camyaw, camdist, camrot;
+    static float camx, camy, camz;
+    static float followx, followz;
+
+    // The shared court scene, built once at start-up.
+    static TLightPtr light;
+    static TMeshPtr stadium, crowd, ground, ground2, net, netpost1, netpost2, netcord;
+    static TTexturePtr stadtex, crowdtex1, crowdtex2, court, court2, netting;
+    static TSpritePtr rub, lines;
+
+    // What the match needs of the screens, the options and the program's waits. The program fills them in
+    // at start-up; a missing piece is skipped, so a test can run a match without a display.
+    struct Options {
+        int difficulty = 2, games = 3, sets = 1, camview = 1;
+    };
+    struct Links {
+        std::function<Options()> options;
+        std::function<void(int camview)> saveCamView;   // stores the preset in the options and saves them
+        std::function<void(int stage)> loading;         // draws the loading screen of a stage and flips
+        // One pass of a wait: pumps the system's events and yields the CPU; 1 on the program's quit request.
+        std::function<int()> waitPass;
+        std::function<void(const std::shared_ptr<TVirodo_Player>&, const std::shared_ptr<TVirodo_Player>&, int tid,
+                           int stage)>
+            openPreMatch;
+        std::function<void()> play;                     // the pre-match screen's Play
+        std::function<int()> dispatchGuiEvents;
+        std::function<void()> drawGui;
+        std::function<void(const std::shared_ptr<TVirodo_Player>&, const std::shared_ptr<TVirodo_Player>&)>
+            openMatchStats;
+        std::function<void()> openTraining;
+        std::function<void(const std::string& text, int state)> setUpInstrucs;
+        std::function<void()> doInstrucs;
+        std::function<int()> instrucState;
+        std::function<plat::ImagePtr()> grabScreenBlurred;
+    };
+    static Links links;
+    static Options GetOptions();
+
+    // Scene and tuning.
+    static int SetUp();
+    static int LoadEngine();
+    static int LoadCamSettings(int n);
+    static int ReloadEngine();
+    static int Free3D();
+    static int FreeMatchObjects();
+    static int SetGameSpeed(int difficulty);
+    static int SetUpCollisions();
+    static std::string TuningFile() { return "Settings/Engine.ini"; }
+
     // A match (drill type 0) or a training drill; controller 1 is the human, 0 the computer. Surface 2
-    // clay, 3 grass, anything else hard. The caller then runs the engine loop until the match ends, which
-    // writes the set scores and the result into the fixture.
+    // clay, 3 grass, anything else hard. Returns once the loading screen has been answered; the caller then
+    // runs the engine loop until the match ends, which writes the set scores and the result into the
+    // fixture.
     static int SetUpMatch(const std::shared_ptr<TVirodo_Player>& player1, int controller1,
                           const std::shared_ptr<TVirodo_Player>& player2, int controller2, int surface,
-                          const std::shared_ptr<TFixture>& fixture, int drillType, int drillLevel) {
-        (void)player1, (void)controller1, (void)player2, (void)controller2, (void)surface, (void)fixture;
-        (void)drillType, (void)drillLevel;
-        return 0;
-    }
+                          const std::shared_ptr<TFixture>& fixture, int drillType, int drillLevel);
+    // Court textures and wear for the surface; hard courts take their two colour numbers from the
+    // tournament's keys, else at random (a drill always 2 and 2).
+    static int DressCourt(int surface);
+    static int HardCourtColour(int which, int tid);
+
+    // The logic step and the continue input shared by the loading, pre-match and instruction screens.
+    static int Update();
+    static int ContinueButton();
+    static int CheckPlayersReady();
+
+    // One frame, the camera and its field of view.
+    static int Render(float tween);
+    static int UpdateCamera(int snap);
+    static int SetCameraFOV(float fov);
+    struct CameraPose {
+        float x, y, z, pitch, yaw;
+    };
+    // Where the current preset puts the camera; moves the follow point as the preset says.
+    static CameraPose CameraTarget();
+
+    // The scoreboard.
+    static int DoScoreBoard();
+    static int DoMatchScore();
+    static int SetEnergyColour(float energy);
+    static int EnergyGreen(float energy);
+
+    // Ends the match or drill once: forfeit 1 when the human gives up.
+    static int Quit(int forfeit);
 
     // Marks every player of the match NOT READY and flushes the pads, before every point.
     static int ResetStatesAll();

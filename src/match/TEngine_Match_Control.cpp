@@ -1,21 +1,5 @@
-// Until the update step lands no match or drill is ever running: there is no continue input, nothing to
-// end or reload and no drill target met.
+// The drills' success comes with the drills; until then no drill's target is ever met.
 #include "match/TEngine_Match.h"
-
-plat::ImagePtr TEngine_Match::imgScreenBlur;
-
-int TEngine_Match::ContinueButton() {
-    return 0;
-}
-
-int TEngine_Match::Quit(int forfeit) {
-    (void)forfeit;
-    return 0;
-}
-
-int TEngine_Match::ReloadEngine() {
-    return 0;
-}
 
 int TEngine_Match::TrainingSuccess() {
     return 0;

@@ -15,6 +15,7 @@ void drawDarts(Output& out);        // the darts' crosshair rings and the blue a
 void drawStable(Output& out);       // the horse race track, gallop strips, stalls and horse portraits
 void drawBall(Output& out);         // the ball's shadow and landing-spot sprites
 void drawStadium(Output& out);      // the stadium's boards and stands, the crowd strips and their mask
+void drawCourt(Output& out);        // the court's lines, wear, net mesh and surface textures
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

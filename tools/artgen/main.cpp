@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
                            {"cards", art::drawCards},             {"skin", art::drawSkin},
                            {"casino", art::drawCasino},           {"darts", art::drawDarts},
                            {"stable", art::drawStable},           {"ball", art::drawBall},
-                           {"stadium", art::drawStadium}};
+                           {"stadium", art::drawStadium},
+                           {"court", art::drawCourt}};
     for (const Entry& e : table)
         if (group == e.name) {
             art::Output out(argv[2], group);

@@ -1,0 +1,80 @@
+// One fixed logic step of a match or drill, the continue input and the players' readiness gate.
+#include "career/TScreenMessage.h"
+#include "career/TVirodo_Player.h"
+#include "engine3d/Commands_Display.h"
+#include "gui/qorpad.h"
+#include "match/TBall.h"
+#include "match/TEngine_Match.h"
+#include "match/TEngine_Match_Calls.h"
+#include "platform/Input.h"
+#include "services/Locale.h"
+#include "shell/Drawing.h"
+
+int gAppSuspended = 0;
+
+int TEngine_Match::Update() {
+    PollQorPads();
+    if (state == PREMATCH) {
+        if (ContinueButton() == 1) {
+            if (links.play) links.play();
+        } else if (links.dispatchGuiEvents) {
+            links.dispatchGuiEvents();
+        }
+    }
+    matchcalls::TargetUpdateAll();
+    for (int k = 0; k < noofplayers && k < 2; ++k) {
+        if (player[k]) matchcalls::PlayerUpdate(*player[k]);
+    }
+    if (doinstrucs == 0) matchcalls::EmitterUpdateAll();
+    matchcalls::BallUpdateAll();
+
+    if (state == OVER && noofplayers == 2 && player[0] && player[1] &&
+        GetDistance(player[0]->x, player[0]->z, player[1]->x, player[1]->z) < 600) {
+        Quit(0);
+    }
+
+    const int overlay = links.instrucState ? links.instrucState() : 0;
+    if (trainingtype > 0 && doinstrucs == 0 && trainingballs <= 0 && overlay == 0 && TBall::CountLiveBalls() == 0) {
+        doinstrucs = 30;
+        if (links.setUpInstrucs) links.setUpInstrucs(GetLocaleText("CMESSAGE_TRAININGFAILURE", ""), 2);
+        if (links.doInstrucs) links.doInstrucs();
+    }
+    if (doinstrucs > 0) {
+        --doinstrucs;
+        if (doinstrucs == 0 && links.doInstrucs) links.doInstrucs();
+    }
+    UpdateWorld(1);
+    return 0;
+}
+
+int TEngine_Match::ContinueButton() {
+    const auto human = GetHumanPlayer();
+    bool hit = false;
+    for (int key : {plat::KEY_SPACE, plat::KEY_ESCAPE, plat::KEY_ENTER}) {
+        if (plat::KeyHit(key) > 0) {
+            hit = true;
+            break;
+        }
+    }
+    if (!hit && human && matchcalls::PlayerButtonHits(*human) > 0) hit = true;
+    if (hit) {
+        plat::FlushKeys();
+        FlushQorPads();
+        return 1;
+    }
+    const int suspended = plat::AppSuspended() ? 1 : 0;
+    if (gAppSuspended && !suspended) {
+        gAppSuspended = 0;
+        return 1;
+    }
+    gAppSuspended = suspended;
+    return 0;
+}
+
+int TEngine_Match::CheckPlayersReady() {
+    if (TScreenMessage::Count() != 0) return 0;
+    for (int k = 0; k < noofplayers && k < 2; ++k) {
+        if (player[k] && player[k]->state == 0) return 0;
+    }
+    return 1;
+}
