@@ -266,6 +266,76 @@ TEST_F(MatchEngineTest, DrillFailsOnceTheLastBallIsDead) {
     EXPECT_TRUE(prepared.empty());
 }
 
+// A whole quick match without a display, through the seams: set-up with its loading screens and wait, the
+// pre-match screen, play started by the continue input, the match won and the walk-off to the statistics.
+TEST_F(MatchEngineTest, HeadlessMatchFromSetUpToStatistics) {
+    std::vector<std::string> calls;
+    auto& l = TEngine_Match::links;
+    l.options = [] {
+        TEngine_Match::Options o;
+        o.games = 4;
+        o.sets = 3;
+        o.difficulty = 1;
+        o.camview = 2;
+        return o;
+    };
+    l.openPreMatch = [&](const auto& first, const auto& second, int tid, int stage) {
+        calls.push_back("prematch " + std::to_string(first->id) + " " + std::to_string(second->id) + " " +
+                        std::to_string(tid) + " " + std::to_string(stage));
+    };
+    l.loading = [&](int stage) { calls.push_back("loading " + std::to_string(stage)); };
+    int waits = 0;
+    l.waitPass = [&] {
+        if (++waits == 5) {
+            plat::InjectKey(plat::KEY_SPACE, true);
+            plat::InjectKey(plat::KEY_SPACE, false);
+        }
+        return 0;
+    };
+    l.play = [&] {
+        calls.push_back("play");
+        TEngine_Match::state = TEngine_Match::SERVICE;
+    };
+    l.dispatchGuiEvents = [] { return 0; };
+    auto a = TEngine_Match::player[0], b = TEngine_Match::player[1];
+    TEngine_Match::sets = {1, 1};
+    TEngine_Match::history[1] = {3, 4};
+    gEngineMode = ENGINE_MANAGEMENT;
+
+    TEngine_Match::SetUpMatch(a, 1, b, 0, 2, nullptr, 0, 0);
+    EXPECT_EQ(gEngineMode, ENGINE_MATCH);
+    EXPECT_EQ(waits, 5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"prematch 12 11 0 0", "loading 1", "loading 2"}));
+    EXPECT_EQ(TEngine_Match::state, TEngine_Match::PREMATCH);
+    EXPECT_EQ(TEngine_Match::noofgames, 4);
+    EXPECT_EQ(TEngine_Match::noofsets, 3);
+    EXPECT_EQ(TEngine_Match::camview, 2);
+    EXPECT_FLOAT_EQ(TEngine_Match::gGameSpeed, 0.85f);
+    EXPECT_EQ(TEngine_Match::sets, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(TEngine_Match::history[1], (std::array<int, 2>{0, 0}));
+    EXPECT_FLOAT_EQ(TEngine_Match::gBaseLine1, 1190);
+
+    TEngine_Match::Update();   // no press yet: the pre-match screen waits
+    EXPECT_EQ(TEngine_Match::state, TEngine_Match::PREMATCH);
+    plat::InjectKey(plat::KEY_ENTER, true);
+    plat::InjectKey(plat::KEY_ENTER, false);
+    TEngine_Match::Update();
+    EXPECT_EQ(calls.back(), "play");
+    EXPECT_EQ(TEngine_Match::state, TEngine_Match::SERVICE);
+
+    // The last point is won elsewhere; the players meet at the net and the match ends there.
+    TEngine_Match::sets = {2, 1};
+    TEngine_Match::state = TEngine_Match::OVER;
+    a->x = 0, a->z = -70;
+    b->x = 0, b->z = 70;
+    TEngine_Match::Update();
+    EXPECT_EQ(gEngineMode, ENGINE_MANAGEMENT);
+    ASSERT_EQ(statsOpened.size(), 1u);
+    EXPECT_EQ(statsOpened[0], (std::pair<int, int>{11, 12}));
+    EXPECT_FLOAT_EQ(TEngine_Match::gGameSpeed, 1.0f);   // back to the plain speed after the match
+    EXPECT_EQ(TEngine_Match::sets, (std::array<int, 2>{2, 1}));
+}
+
 // The game speed and the logic rate come from the tuning; the lower difficulties slow the game.
 TEST_F(MatchEngineTest, GameSpeedByDifficulty) {
     for (const auto& [difficulty, factor] : std::vector<std::pair<int, float>>{{1, 0.85f}, {2, 0.95f}, {3, 1.0f}, {7, 1.0f}}) {
