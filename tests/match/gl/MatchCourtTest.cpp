@@ -325,3 +325,29 @@ TEST_F(MatchCourt, CourtFromEveryCameraPreset) {
 }
 
 }  // namespace
+
+namespace {
+
+// Low detail: no stadium and no crowd, the rest of the court as always, and a match still sets up.
+TEST_F(MatchCourt, LowDetailBuildsNoStadiumOrCrowd) {
+    TEngine_Match::Free3D();
+    TEngine_Match::stadium = nullptr;
+    TEngine_Match::crowd = nullptr;
+    gLowDetail = 1;
+    TEngine_Match::SetUp();
+    gLowDetail = 0;
+    EXPECT_FALSE(TEngine_Match::stadium);
+    EXPECT_FALSE(TEngine_Match::crowd);
+    EXPECT_TRUE(TEngine_Match::ground);
+    EXPECT_TRUE(TEngine_Match::net);
+    EXPECT_TRUE(TEngine_Match::lines);
+    Start(3);
+    EXPECT_EQ(FileOf(TEngine_Match::court), "Grass.png");
+    const plat::PixmapPtr frame = Frame();
+    ASSERT_TRUE(frame);
+    const RGB grass = At(*frame, 400, 500);
+    EXPECT_GT(grass.g, grass.r + 30);
+    EXPECT_GT(grass.g, grass.b + 30);
+}
+
+}  // namespace
