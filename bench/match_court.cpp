@@ -1,6 +1,6 @@
 // Frames per second of the match court at 800x600 offscreen: one logic step and one drawn frame (scene,
 // scoreboard, flip) per frame, with a ball in flight that is served again whenever it has bounced twice.
-// Usage: bench_match_court [frames] (run with taskset to pin cores).
+// Usage: bench_match_court [frames [last-frame.png]] (run with taskset to pin cores).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include "match/TEngine_Match.h"
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
+#include "platform/Pixmap.h"
+#include "platform/Draw2D.h"
 #include "platform/System.h"
 #include "services/Random.h"
 #include "shell/EmbeddedFiles.h"
@@ -64,14 +66,15 @@ int main(int argc, char** argv) {
     TEngine_Match::state = TEngine_Match::INPLAY;
     TEngine_Match::camview = 1;
     TEngine_Match::LoadCamSettings(1);
-    const TBallPtr ball = TBall::New();
+    TBallPtr ball = TBall::Create(100, 250, -1150, TBall::INPLAY);
     Serve(*ball);
 
     auto frame = [&] {
-        if (ball->bouncecount >= 2 || ball->state == TBall::DEAD) Serve(*ball);
-        ball->UpdateFlight();
-        ball->UpdatePrediction(0);
-        TEngine_Match::Update();
+        if (ball->bouncecount >= 2 || ball->state == TBall::DEAD) {
+            ball = TBall::Create(100, 250, -1150, TBall::INPLAY);
+            Serve(*ball);
+        }
+        TEngine_Match::Update();   // the balls' step flies the ball and predicts its landing
         TEngine_Match::Render(1.0f);
         plat::Flip(0);
     };
@@ -80,6 +83,10 @@ int main(int argc, char** argv) {
     for (int k = 0; k < frames; ++k) frame();
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double fps = frames / secs;
+    if (argc > 2) {
+        TEngine_Match::Render(1.0f);
+        if (const plat::PixmapPtr shot = plat::GrabPixmap(0, 0, 800, 600)) plat::SavePixmapPNG(*shot, argv[2]);
+    }
     std::printf("match_court: clay court, 800x600, ball in flight, %d frames: %.1f fps (%.2f ms/frame)\n", frames,
                 fps, 1000.0 / fps);
 

@@ -1,5 +1,9 @@
 #include "match/TEngine_Match_Calls.h"
 
+#include "engine3d/Commands_Display.h"
+#include "engine3d/TSprite.h"
+#include "match/TBall.h"
+
 namespace matchcalls {
 
 void PlayerSetUp3D(TVirodo_Player&, int, int) {}
@@ -11,10 +15,18 @@ int PlayerButtonHits(const TVirodo_Player&) {
     return 0;
 }
 
-void BallLoadEngine() {}
-void BallUpdateAll() {}
-void BallRenderAll(float) {}
-void BallDrawServeMeter() {}
+void BallLoadEngine() {
+    TBall::LoadEngine();
+}
+void BallUpdateAll() {
+    TBall::UpdateAll();
+}
+void BallRenderAll(float tween) {
+    TBall::RenderAll(tween);
+}
+void BallDrawServeMeter() {
+    if (const TBallPtr ball = TBall::GetActiveBall()) ball->DrawServeMeter();
+}
 
 void TargetUpdateAll() {}
 void TargetRenderAll() {}
@@ -24,6 +36,9 @@ void EmitterClearAll() {}
 void SetUpTraining() {}
 void DoTrainingScore() {}
 
-void FreeMasterMeshes() {}
+void FreeMasterMeshes() {
+    if (TBall::ballmesh) FreeEntity(TBall::ballmesh);
+    if (TBall::landspot) FreeEntity(TBall::landspot);
+}
 
 }  // namespace matchcalls
