@@ -27,15 +27,20 @@
 #include "minigames/stable/TStableLinks.h"
 #include "screens/MessageBox.h"
 #include "screens/GuiDispatch.h"
+#include "screens/MatchEngineLinks.h"
 #include "shell/EngineMode.h"
 
 namespace {
-// The darts engine answers the GUI through the dispatcher; the match engine's set-up comes with the match.
+// The darts engine answers the GUI through the dispatcher; the match engine reaches the screens through
+// its links.
 void TEngine_Darts_SetUp() {
     TEngine_Darts::links.dispatchGuiEvents = [] { return DispatchGuiEvents(); };
     TEngine_Darts::SetUp();
 }
-void TEngine_Match_SetUp() {}
+void TEngine_Match_SetUp() {
+    InstallMatchEngineLinks();
+    TEngine_Match::SetUp();
+}
 
 // The leisure games reach the screens above them only through the calls installed here.
 void LinkLeisureGames() {
@@ -96,7 +101,9 @@ void TScreen_Start_SetUpScreen() {
 void TScreen_Pause_CheckPause() {
     TScreen_Pause::CheckPause();
 }
-void TEngine_Match_Free3D() {}
+void TEngine_Match_Free3D() {
+    TEngine_Match::Free3D();
+}
 
 void EngineUpdate(int mode) {
     switch (mode) {
@@ -104,7 +111,8 @@ void EngineUpdate(int mode) {
         case ENGINE_HORSERACE: TScreen_Stable::Update(); break;
         case ENGINE_KARTING: TEngine_Driving::Update(); break;
         case ENGINE_DARTS: TEngine_Darts::Update(); break;
-        default: break;   // the match engine
+        case ENGINE_MATCH: TEngine_Match::Update(); break;
+        default: break;
     }
 }
 
@@ -114,6 +122,7 @@ void EngineRender(int mode, float tween) {
         case ENGINE_HORSERACE: TScreen_Stable::Render(tween); break;
         case ENGINE_KARTING: TEngine_Driving::Render(tween); break;
         case ENGINE_DARTS: TEngine_Darts::Render(tween); break;
+        case ENGINE_MATCH: TEngine_Match::Render(tween); break;
         default: break;
     }
 }
