@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "engine3d/EngineHandles.h"
 #include "platform/Audio.h"
 
 namespace plat {
 class TStream;
+class TPixmap;
 }
+class TQorPad;
+class TBall;
 
 class TVirodo_Player;
 using TVirodo_PlayerPtr = std::shared_ptr<TVirodo_Player>;
@@ -68,6 +72,12 @@ public:
     int firstserves = 0;
     int totalpointswon = 0;
     float highlightalpha = 0.0f;
+    // The avatar and its pieces for one match or drill (SetUp3D builds them, Free3D frees them).
+    TEntityPtr mesh;
+    TTexturePtr tex, stringtex;              // kit composite and racquet strings
+    TSpritePtr shadow, target, highlight;    // ground sprites: shadow, aim cursor, highlight ring
+    std::shared_ptr<TQorPad> qorpad;
+    plat::ChannelPtr chn_Feet;
 
     using List = std::list<TVirodo_PlayerPtr>;
     static List list;
@@ -76,6 +86,18 @@ public:
     // empty), and four interchangeable shoe squeaks.
     static std::array<plat::SoundPtr, 5> snd_Hit;
     static std::array<plat::SoundPtr, 4> snd_Feet;
+
+    // On court: the player tuning from "Settings/Engine.ini", the master avatar and its sequences. The
+    // on-court methods below live in match/TVirodo_Player_*.cpp.
+    static float gAcceleration, gFriction, gMaximumSpeed, gRunSpeed, gPlayerGroove, gTargetGroove;
+    static float gCollisionDist, gAnimSpeed, gBallAnticipation, gVolleyHeight, gSmashHeight, gDiveSpeed;
+    static float gCurlInc, gEnergyDepletion, gServeCurl;
+    static int gSwingWidth, gShowTarget, gPlayerMaxError, gComMaxError;
+    static TEntityPtr playermesh;
+    static int CANIM_ALERT, CANIM_WALK, CANIM_RUN, CANIM_SERVE, CANIM_SERVE_BOUNCE, CANIM_SERVE_RECEIVE;
+    static int CANIM_BACKHAND_FULL, CANIM_BACKHAND_SHORT, CANIM_BACKHAND_VOLLEY, CANIM_BACKHAND_DIVE;
+    static int CANIM_FOREHAND_FULL, CANIM_FOREHAND_SHORT, CANIM_FOREHAND_VOLLEY, CANIM_FOREHAND_DIVE;
+    static int CANIM_SMASH;
 
     // A record with the defaults, appended to `list`.
     static TVirodo_PlayerPtr New();
@@ -118,6 +140,69 @@ public:
     static int CheckRetirements();
     int RetirePlayer();
     std::string GetNewName(int first, int fallback);
+
+    // Avatar (TVirodo_Player_Avatar.cpp) and kit (TVirodo_Player_Kit.cpp).
+    static int LoadEngine();
+    static int LoadMasterMesh();
+    static float PlayerHeight();   // height of the master avatar, the unit of stroke heights; 0 without one
+    int SetUp3D(int controller, int facing);
+    int Free3D();
+    int CreateTexture();
+    // Lays a kit layer over the base: every pixel but magenta (255, 0, 255) replaces red, green and blue,
+    // the base's alpha stays. A layer of another size is left out (false).
+    static bool LayKitLayer(plat::TPixmap& base, const plat::TPixmap& layer);
+    int GetColourShirt() const;
+    int GetColourShorts() const;
+    int GetColourShoes() const;
+    int GetColourSocks() const;
+    int GetColourSweatBands() const;
+    int GetColourRacquet() const;
+    // Update cycle and stroke state machine (TVirodo_Player_Strokes.cpp).
+    int Update();
+    int UpdateInput();
+    int UpdateAnimation();
+    int PlayerHitting() const;
+    int PlayerDiving() const;
+    int PlayerVolleying() const;
+    int ButtonHits() const;
+    int ClearHits();
+    std::string GetStringState() const;
+    std::string GetStringAnim() const;
+    // Movement and bounds (TVirodo_Player_Movement.cpp).
+    int UpdateMovement();
+    int CheckBoundaries();
+    float GetPadAngle(int raw) const;
+    float GetSpeed() const;
+    float GetHittingDirection() const;
+    float GetDistanceToBall() const;
+    std::shared_ptr<TVirodo_Player> GetOpponent() const;
+    // Rendering (TVirodo_Player_Render.cpp).
+    int Render(float tween);
+    // Ability, energy and hand (TVirodo_Player_Ability.cpp).
+    float GetMatchAbility(float skill) const;
+    int DepleteEnergy();
+    int GetHand() const;
+    int CheckHand() const;
+    // Ball contact and strokes (TVirodo_Player_Contact.cpp).
+    int CheckBallContact();
+    int HitBall(TBall& ball, int shottype);
+    int BounceBall();
+    int ThrowBall();
+    // Aim (TVirodo_Player_Aim.cpp) and the computer's targets (TVirodo_Player_Targets.cpp).
+    int UpdateTarget();
+    int PlayerGroove(TBall& ball);
+    int UpdateTargetCPU();
+    int GetRandomTargetPosition_Shot(int side);
+    int GetRandomTargetPosition_Serve();
+    // The computer opponent (TVirodo_Player_Computer.cpp).
+    int UpdateJoypadInputCPU();
+    int GetHittingPositionCPU(TBall* ball);
+    int GetRunningInputCPU();
+    int GetServicePosition(float& px, float& pz) const;
+    int GetMatchOverPosition(float& px, float& pz) const;
+    int CheckLobCPU() const;
+    int CheckTopSpinCPU() const;
+    int CheckSliceCPU() const;
 
 private:
     bool IsHuman() const;

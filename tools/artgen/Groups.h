@@ -16,6 +16,7 @@ void drawStable(Output& out);       // the horse race track, gallop strips, stal
 void drawBall(Output& out);         // the ball's shadow and landing-spot sprites
 void drawStadium(Output& out);      // the stadium's boards and stands, the crowd strips and their mask
 void drawCourt(Output& out);        // the court's lines, wear, net mesh and surface textures
+void drawPlayers(Output& out);      // the players' kit layers, highlight ring, drill targets and aim cursor
 
 // Shared motifs.
 void backdrop(Canvas& c, Rgb top, Rgb bottom, Rgb glow, uint32_t seed);

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
                            {"casino", art::drawCasino},           {"darts", art::drawDarts},
                            {"stable", art::drawStable},           {"ball", art::drawBall},
                            {"stadium", art::drawStadium},
-                           {"court", art::drawCourt}};
+                           {"court", art::drawCourt},             {"players", art::drawPlayers}};
     for (const Entry& e : table)
         if (group == e.name) {
             art::Output out(argv[2], group);

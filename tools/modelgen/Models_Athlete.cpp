@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Models.h"
+#include "PlayerUV.h"
 #include "Shapes.h"
 
 namespace modelgen {
@@ -48,14 +49,6 @@ const BoneDef kBones[] = {
 };
 constexpr int kBoneCount = int(sizeof kBones / sizeof kBones[0]);
 
-// The player's UV layout (MODELS.md): the kit image is split in bands: head 0..0.25, torso 0.25..0.5,
-// arms 0.5..0.75, legs 0.75..1 (v), racquet on the right quarter of the leg band.
-void BandFor(int bone, float& v0, float& v1) {
-    if (bone == 5 || bone == 4) v0 = 0, v1 = 0.25f;
-    else if (bone <= 3) v0 = 0.25f, v1 = 0.5f;
-    else if (bone <= 13) v0 = 0.5f, v1 = 0.75f;
-    else v0 = 0.75f, v1 = 1;
-}
 
 struct Pose {
     float pitch = 0, yaw = 0, roll = 0;   // degrees
@@ -185,15 +178,16 @@ ModelDesc Skinned(const std::string& seq, int frames, bool fullMesh) {
             const bool racquet = i >= 22;
             ShapeBuilder s(mesh, racquet ? 1 : 0);
             s.setBone(&built[size_t(i)].weights);
-            float v0, v1;
-            BandFor(i, v0, v1);
+            // The kit image's layout is shared with the art generator.
+            const playeruv::Band uv = playeruv::ForBone(i);
             if (i == 5) {
-                s.sphere({0, 168, 0}, 11, 14, 9, 0, 1, v0, v1);
+                s.sphere({0, 168, 0}, 11, 14, 9, uv.u0, uv.u1, uv.v0, uv.v1);
             } else if (i == 23) {
                 // The racquet head: a flat ring of strings.
-                s.tube({b.joint.x, b.joint.y, b.joint.z - 2}, {b.tip.x, b.tip.y, b.tip.z}, 11, 11, 14, 2, 0.75f, 1, v0, v1);
+                s.tube({b.joint.x, b.joint.y, b.joint.z - 2}, {b.tip.x, b.tip.y, b.tip.z}, 11, 11, 14, 2, uv.u0, uv.u1,
+                       uv.v0, uv.v1);
             } else if (b.r0 > 0) {
-                s.tube(b.joint, b.tip, b.r0, b.r1, 12, 5, racquet ? 0.75f : 0, racquet ? 1 : 0.75f, v0, v1);
+                s.tube(b.joint, b.tip, b.r0, b.r1, 12, 5, uv.u0, uv.u1, uv.v0, uv.v1);
             }
         }
     } else {
