@@ -44,7 +44,7 @@ using M = TEngine_Match;
 float PlayerAnimSpeed() { return 1.0f; }
 
 // The player model's height; 0 until the players' master mesh exists.
-float PlayerHeight() { return 0.0f; }
+float PlayerHeight() { return TVirodo_Player::PlayerHeight(); }
 
 // A flat sprite on the court from the shadow image: black, lying down, drawn after the scene.
 TSpritePtr FlatShadow() {
@@ -217,9 +217,7 @@ int TBall::UpdateMovement() {
     if (state == TOSS && mesh && mesh->Animating() == 0) {
         const float zs = server->facing == 1 ? z + 20.0f : z - 20.0f;
         const TBallPtr served = Create(x + 20.0f, 300.0f, zs, SERVED);   // kills this toss ball
-        // The server strikes the new ball as a serve (the player's stroke, shot type 6) once the players
-        // are on court.
-        (void)served;
+        if (served) server->HitBall(*served, 6);
         M::state = M::INPLAY;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "gui/qorpad.h"
 #include "match/TBall.h"
 #include "match/TEngine_Match.h"
+#include "match/TTarget.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "services/Random.h"
@@ -33,11 +34,11 @@ int TBall::CheckBounce() {
     }
     const float t = Tolerance();
     if (state != SERVED && state != INPLAY) return 0;
+    TTarget::CheckTargetHitAll(static_cast<int>(x), static_cast<int>(z));
     // A first bounce on the hitter's own half never crossed the net: out, whatever the lines say. The
     // crossing may fall in this very step, before the net check has run.
     const bool crossed = netcrossed != 0 || (oldz < 0.0f && z > 0.0f) || (oldz > 0.0f && z < 0.0f);
     if (state == SERVED) {
-        // Drill target rings are not built yet; they would test the bounce here.
         if (!crossed) return Out(1);
         if (M::serveside == 1) {
             if (x > M::gSideLine2 + t) return Out(1);

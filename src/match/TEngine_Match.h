@@ -146,6 +146,15 @@ public:
     static int SetEnergyColour(float energy);
     static int EnergyGreen(float energy);
 
+    // Drills: the set-up by level with its ring and ball machine, the points and the win, the serve
+    // drill's next serve, the reward, the drill's name and level, and the drill's scoreboard.
+    static int SetUpTraining();
+    static int AddTrainingPoints(int points);
+    static int TrainingSuccess();
+    static std::string GetStringChallenge();
+    static int SetUpServeTraining(int switchSide);
+    static int DoTrainingScore();
+
     // Ends the match or drill once: forfeit 1 when the human gives up.
     static int Quit(int forfeit);
 

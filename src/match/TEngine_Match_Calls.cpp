@@ -1,18 +1,32 @@
 #include "match/TEngine_Match_Calls.h"
 
+#include "career/TVirodo_Player.h"
 #include "engine3d/Commands_Display.h"
 #include "engine3d/TSprite.h"
 #include "match/TBall.h"
+#include "match/TBall_Emitter.h"
+#include "match/TEngine_Match.h"
+#include "match/TTarget.h"
 
 namespace matchcalls {
 
-void PlayerSetUp3D(TVirodo_Player&, int, int) {}
-void PlayerUpdate(TVirodo_Player&) {}
-void PlayerRender(TVirodo_Player&, float) {}
-void PlayerFree3D(TVirodo_Player&) {}
-void PlayerLoadEngine() {}
-int PlayerButtonHits(const TVirodo_Player&) {
-    return 0;
+void PlayerSetUp3D(TVirodo_Player& p, int controller, int facing) {
+    p.SetUp3D(controller, facing);
+}
+void PlayerUpdate(TVirodo_Player& p) {
+    p.Update();
+}
+void PlayerRender(TVirodo_Player& p, float tween) {
+    p.Render(tween);
+}
+void PlayerFree3D(TVirodo_Player& p) {
+    p.Free3D();
+}
+void PlayerLoadEngine() {
+    TVirodo_Player::LoadEngine();
+}
+int PlayerButtonHits(const TVirodo_Player& p) {
+    return p.ButtonHits();
 }
 
 void BallLoadEngine() {
@@ -28,17 +42,33 @@ void BallDrawServeMeter() {
     if (const TBallPtr ball = TBall::GetActiveBall()) ball->DrawServeMeter();
 }
 
-void TargetUpdateAll() {}
-void TargetRenderAll() {}
-void TargetClearAll() {}
-void EmitterUpdateAll() {}
-void EmitterClearAll() {}
-void SetUpTraining() {}
-void DoTrainingScore() {}
+void TargetUpdateAll() {
+    TTarget::UpdateAll();
+}
+void TargetRenderAll() {
+    TTarget::RenderAll();
+}
+void TargetClearAll() {
+    TTarget::ClearAll();
+}
+void EmitterUpdateAll() {
+    TBall_Emitter::UpdateAll();
+}
+void EmitterClearAll() {
+    TBall_Emitter::ClearAll();
+}
+void SetUpTraining() {
+    TEngine_Match::SetUpTraining();
+}
+void DoTrainingScore() {
+    TEngine_Match::DoTrainingScore();
+}
 
 void FreeMasterMeshes() {
     if (TBall::ballmesh) FreeEntity(TBall::ballmesh);
     if (TBall::landspot) FreeEntity(TBall::landspot);
+    if (TVirodo_Player::playermesh) FreeEntity(TVirodo_Player::playermesh);
+    TVirodo_Player::playermesh = nullptr;
 }
 
 }  // namespace matchcalls
