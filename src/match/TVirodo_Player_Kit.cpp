@@ -129,8 +129,9 @@ int TVirodo_Player::CreateTexture() {
     }
     EntityTexture(mesh, tex, 0, 0);
 
+    // The strings stay off the figure: as a masked second layer over the whole avatar every texel outside
+    // the strings is black, so the layer cut the body away and the players were not drawn at all.
     stringtex = LoadMyTexture(std::string(CKIT) + "Strings.png", 4);
-    EntityTexture(mesh, stringtex, 0, 1);
     EntityFX(mesh, gEntityFX);
     return 0;
 }
