@@ -52,8 +52,6 @@ public:
 
     static std::array<plat::SoundPtr, 4> snd_Fault;   // interchangeable fault calls
     static std::array<plat::SoundPtr, 4> snd_Crowd;   // 0 match start, 1 point won, 2 net-cord gasp, 3 match won
-    // Whether the drill's target was met, for the instruction overlay (TEngine_Match_Control.cpp).
-    static int TrainingSuccess();
 
     static std::shared_ptr<TFixture> fixture;   // the career fixture played; null in a quick match or drill
     static int traininglevel, trainingscore, targetscore, trainingballs;
