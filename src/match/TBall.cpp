@@ -90,7 +90,7 @@ TBallPtr TBall::Create(float x, float y, float z, int state) {
         ball->mesh->EntityType(CTYPE_BALL);
         ball->mesh->EntityRadius(gBallSize);
     }
-    // The engine's collision rule for balls against the stadium is installed by the match set-up.
+    M::SetUpCollisions();
     ball->state = state;
     ball->hitspeed = M::gGameSpeed;
     ball->oldx = ball->x = x;

@@ -5,6 +5,7 @@
 #include "career/TVirodo_Player.h"
 #include "engine3d/Commands_Camera.h"
 #include "engine3d/Commands_Display.h"
+#include "engine3d/TCamera.h"
 #include "engine3d/TEntity.h"
 #include "engine3d/TSprite.h"
 #include "match/TBall.h"
@@ -27,10 +28,12 @@ constexpr float kSpriteHeight = 2.0f;   // the flat sprites lie just above the c
 }  // namespace
 
 bool TBall::ProjectWithMatchCamera(float px, float py, float pz, float& sx, float& sy) {
-    // The match camera comes with the match scene; without it nothing can be placed on the screen.
-    (void)px, (void)py, (void)pz;
     sx = sy = 0.0f;
-    return false;
+    if (!M::camera) return false;   // no court scene: nothing can be placed on the screen
+    CameraProject(M::camera, px, py, pz);
+    sx = ProjectedX();
+    sy = ProjectedY();
+    return true;
 }
 
 int TBall::RenderAll(float tween) {

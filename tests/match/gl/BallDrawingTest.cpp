@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "career/TScreenMessage.h"
 #include "career/TVirodo_Player.h"
 #include "engine3d/Commands_Camera.h"
 #include "engine3d/Commands_Display.h"
@@ -189,6 +190,17 @@ TEST_F(BallDrawingTest, BallShadowAndLandingSpotInTheCourtScene) {
     const uint32_t spot = at(-150.0f, 2.0f, -200.0f);
     EXPECT_GT(channel(spot, 16), channel(grass, 16) + 80) << "the landing spot in its tuned colour";
     EXPECT_GT(channel(spot, 8), channel(grass, 8) + 40);
+    // The "OUT" notice stands 30 pixels above the ball on the screen.
+    M::camera = camera;
+    TScreenMessage::ClearAll();
+    ball->DoOutMessage();
+    M::camera = nullptr;
+    ASSERT_TRUE(TScreenMessage::list);
+    ASSERT_EQ(TScreenMessage::list->size(), 1u);
+    CameraProject(camera, ball->x, ball->y, ball->z);
+    EXPECT_EQ(TScreenMessage::list->front()->x, static_cast<int>(ProjectedX()));
+    EXPECT_EQ(TScreenMessage::list->front()->y, static_cast<int>(ProjectedY() - 30.0f));
+    TScreenMessage::ClearAll();
     FreeEntity(camera);
     FreeEntity(light);
     FreeEntity(target);
