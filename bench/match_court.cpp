@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "MatchCourtDisplay.h"
 #include "career/TVirodo_Player.h"
 #include "engine3d/TGlobal.h"
 #include "engine3d/TZarn2D.h"
@@ -35,20 +36,7 @@ void Serve(TBall& b) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RegisterEmbeddedFiles();
-    if (TGlobal::Graphics3D(800, 600, 0, 2, 60) != 0) {
-        std::fprintf(stderr, "no display\n");
-        return 1;
-    }
-    TZarn2D::BeginVelt2D();
-    gScreenW = 800;
-    gScreenH = 600;
-    gAppLoc = CV_DATA_ROOT_DIR;
-    gSaveLoc = "/tmp/";
-    fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
-    SeedRnd(3);
+    if (!benchmatch::OpenCourtDisplay(3)) return 1;
     TEngine_Match::SetUp();
 
     std::shared_ptr<TVirodo_Player> p[2];

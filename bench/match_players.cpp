@@ -8,6 +8,7 @@
 
 #include "../tests/match/MatchStandIns.h"
 #include "career/TScreenMessage.h"
+#include "MatchCourtDisplay.h"
 #include "career/TVirodo_Player.h"
 #include "engine3d/TGlobal.h"
 #include "engine3d/TZarn2D.h"
@@ -55,20 +56,7 @@ void Step() {
 int main(int argc, char** argv) {
     const long steps = argc > 1 ? std::atol(argv[1]) : 60000;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 600;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    RegisterEmbeddedFiles();
-    if (TGlobal::Graphics3D(800, 600, 0, 2, 60) != 0) {
-        std::fprintf(stderr, "no display\n");
-        return 1;
-    }
-    TZarn2D::BeginVelt2D();
-    gScreenW = 800;
-    gScreenH = 600;
-    gAppLoc = CV_DATA_ROOT_DIR;
-    gSaveLoc = "/tmp/";
-    fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
-    SeedRnd(5);
+    if (!benchmatch::OpenCourtDisplay(5)) return 1;
     M::SetUp();
     matchtest::StandInTimelines();
     M::links.options = [] {
