@@ -218,14 +218,14 @@ TEST_F(ModelLoaderTest, MasterPlayerAndItsSequences) {
     }
 }
 
-// The ball's bounce sequence touches the ground (a ball size below the copy's origin) exactly at 16..18 and
-// 33..35, measured on the posed skin.
+// The ball's bounce sequence touches the ground (the copy's origin, at the server's feet) exactly at 16..18
+// and 33..35, measured on the posed skin.
 TEST_F(ModelLoaderTest, BallTouchesTheGroundOnItsContactFrames) {
     auto ball = TMesh::LoadAnimMesh(kModels + "ball.qmd");
     ASSERT_NE(ball, nullptr);
     ASSERT_EQ(ball->anim, 1);
     ASSERT_GE(ball->anim_seqs_last[0], 137);
-    const float ground = -BALL_SIZE;
+    const float ground = 0.0f;
     for (int frame = 1; frame <= 80; ++frame) {
         TAnimation::AnimateMesh(*ball, float(frame), 1, 80);
         const float low = LowestPosedY(*ball);

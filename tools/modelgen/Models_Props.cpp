@@ -11,10 +11,15 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Ball sequence: frames 1..80 two bounces (ground contact at 16..18 and 33..35), 81..137 the toss.
 constexpr int BALL_FRAMES = 137;
-constexpr float BALL_DROP = 100;         // height of the bounce sequence's first frame above the ground
-constexpr float TOSS_TOP = 260;          // highest point of the toss above the player's origin
-constexpr float TOSS_END = 200;          // where the served ball appears, above the player's origin
-constexpr float TOSS_FORWARD = -20;      // the toss drifts in front of the player (-z)
+// The copy stands at the server's feet (its origin on the court); the bounce falls from the free hand, on the
+// player's left (+x) and in front (-z), clear of the body so it can be seen.
+constexpr float BALL_DROP = 100;         // height of the ball's bottom above the ground at the bounce's top
+constexpr float BOUNCE_SIDE = 24;        // under the left hand
+constexpr float BOUNCE_FORWARD = -36;    // in front of the feet
+constexpr float TOSS_TOP = 320;          // highest point of the toss above the player's origin
+constexpr float TOSS_END = 290;          // the toss ends where the served ball is struck, above the origin
+constexpr float TOSS_SIDE = 10;          // the toss drifts over the head...
+constexpr float TOSS_FORWARD = -20;      // ...and stays in front of the player (-z)
 // Ball machine: about 150 tall, the mouth facing -z.
 constexpr float EMITTER_HEIGHT = 150;
 constexpr float EMITTER_MOUTH_Y = 130, EMITTER_MOUTH_Z = -45;
@@ -57,27 +62,27 @@ ModelDesc Ball() {
     bone.bone = true;
     ShapeBuilder b(mesh, 0);
     b.setBone(&bone.weights);
-    // Copies of the ball stand a ball size below the player's origin: the mesh is centred on y = 0 and the
-    // keys carry it.
+    // The mesh is centred on the bone; the keys carry it.
     b.sphere({0, 0, 0}, BALL_SIZE, 16, 10);
     bone.keyFlags = 1 | 4;
     for (int f = 0; f <= BALL_FRAMES; ++f) {
         KeyDesc k;
         k.frame = f;
-        float y, z = 0;
+        // Heights are of the ball's bottom above the ground; its centre lies a ball size higher.
+        float h, x = BOUNCE_SIDE, z = BOUNCE_FORWARD;
         if (f == 0) {
-            y = BALL_DROP;
+            h = BALL_DROP;
         } else if (f <= 80) {
-            y = BounceHeight(f);
+            h = BounceHeight(f);
         } else {
             const float t = float(f - 81) / float(BALL_FRAMES - 81);   // 0..1 over the toss
             const float up = std::sin(t * kPi * 0.82f) / std::sin(0.82f * kPi / 2);
-            y = BALL_DROP + (TOSS_TOP - BALL_DROP) * std::min(1.0f, up);
-            if (t > 0.5f) y = TOSS_TOP + (TOSS_END - TOSS_TOP) * (t - 0.5f) * 2;
-            z = TOSS_FORWARD * t;
+            h = BALL_DROP + (TOSS_TOP - BALL_DROP) * std::min(1.0f, up);
+            if (t > 0.5f) h = TOSS_TOP + (TOSS_END - TOSS_TOP) * (t - 0.5f) * 2;
+            x = BOUNCE_SIDE + (TOSS_SIDE - BOUNCE_SIDE) * t;
+            z = BOUNCE_FORWARD + (TOSS_FORWARD - BOUNCE_FORWARD) * t;
         }
-        // Bounce heights are measured from the ground, which lies a ball size below the origin's copy.
-        k.px = 0, k.py = y, k.pz = z;
+        k.px = x, k.py = h + BALL_SIZE, k.pz = z;
         const float spin = float(f) * 0.2f;
         k.qw = std::cos(spin / 2), k.qx = std::sin(spin / 2);
         bone.keys.push_back(k);

@@ -2,6 +2,8 @@
 // server: its bar's height and colour, the folded toss power, its fading and its place on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "career/TScreenMessage.h"
@@ -11,6 +13,8 @@
 #include "engine3d/TCamera.h"
 #include "engine3d/TEntity.h"
 #include "engine3d/TLight.h"
+#include "engine3d/TMesh.h"
+#include "engine3d/TSurface.h"
 #include "engine3d/TGlobal.h"
 #include "engine3d/TZarn2D.h"
 #include "match/TBall.h"
@@ -201,6 +205,106 @@ TEST_F(BallDrawingTest, BallShadowAndLandingSpotInTheCourtScene) {
     EXPECT_EQ(TScreenMessage::list->front()->x, static_cast<int>(ProjectedX()));
     EXPECT_EQ(TScreenMessage::list->front()->y, static_cast<int>(ProjectedY() - 30.0f));
     TScreenMessage::ClearAll();
+    FreeEntity(camera);
+    FreeEntity(light);
+    FreeEntity(target);
+}
+
+// A human server bouncing the ball before the serve, seen from behind the court: the ball is drawn yellow at
+// its tuned size under the free hand, clear of the body, and the only white on the screen is the serve
+// meter's panel, 30 by 162, its foot 100 pixels left of the server's feet.
+TEST_F(BallDrawingTest, ServeBallBesideAHumanServerAtItsTunedSize) {
+    auto camera = CreateCamera();
+    CameraClsColor(camera, 40, 110, 60);
+    CameraRange(camera, 10, 50000);
+    CameraZoom(camera, 2.0f);
+    PositionEntity(camera, 0, 260, -1500);
+    auto light = CreateLight(1);
+    RotateEntity(light, 40, 0, 0);
+    auto target = CreatePivot();
+    PositionEntity(target, 0, 60, -900);
+    PointEntity(camera, target);
+    auto server = std::make_shared<TVirodo_Player>();
+    server->id = 130;
+    server->controller = 1;
+    server->x = 0.0f;
+    server->z = -900.0f;
+    server->direction = 0.0f;
+    M::player[0] = server;
+    M::noofplayers = 1;
+    M::server = 0;
+    M::state = M::SERVICE;
+    M::camera = camera;
+
+    auto ball = TBall::Create(server->x, server->y - TBall::gBallSize, server->z, TBall::SERVEBOUNCE);
+    ASSERT_TRUE(ball->mesh);
+    ASSERT_GT(TBall::gBallSize, 0.0f);
+    ball->UpdateMovement();
+    // Frame 8 of the bounce: the ball on its way down from the hand.
+    ball->mesh->anim_time = static_cast<float>(ball->mesh->anim_seqs_first[size_t(ball->mesh->anim_seq)]) + 8.0f;
+    TGlobal::UpdateWorld(0.0f);
+    // The posed ball's centre, from its skin.
+    float cx = 0.0f, cy = 0.0f, cz = 0.0f, low = 1e9f, high = -1e9f;
+    int n = 0;
+    const auto* skin = dynamic_cast<TMesh*>(ball->mesh.get());
+    ASSERT_NE(skin, nullptr);
+    for (const auto& surf : skin->anim_surf_list) {
+        for (int v = 0; v < surf->no_verts; ++v) {
+            const float* c = &surf->vert_coords[size_t(v) * 3];
+            cx += c[0], cy += c[1], cz += c[2];
+            low = std::min(low, c[1]);
+            high = std::max(high, c[1]);
+            ++n;
+        }
+    }
+    ASSERT_GT(n, 0);
+    // Vertices are kept with z negated, as the drawing wants them.
+    cx /= static_cast<float>(n), cy /= static_cast<float>(n), cz /= -static_cast<float>(n);
+    EXPECT_NEAR(high - low, 2.0f * TBall::gBallSize, 1.0f) << "the ball's model is one ball across";
+    EXPECT_GT(std::hypot(cx, cz), 30.0f) << "the bounce stays clear of the server's body";
+    EXPECT_GT(low, 0.0f) << "in the air at frame 8";
+
+    TBall::RenderAll(1.0f);
+    TZarn2D::EndVelt2D();
+    TGlobal::RenderWorld();
+    TZarn2D::BeginVelt2D();
+    TBall::servemeteralpha = 1.0f;
+    TBall::meterfadetime = gGameTime;
+    ball->DrawServeMeter();
+    const auto shot = Shot("serve_ball_and_meter.png");
+    M::camera = nullptr;
+
+    // The ball: yellow at its projected centre, as wide on the screen as its tuned diameter.
+    CameraProject(camera, server->x + cx, server->y + cy, server->z + cz);
+    const int bx = static_cast<int>(ProjectedX()), by = static_cast<int>(ProjectedY());
+    CameraProject(camera, server->x + cx + TBall::gBallSize, server->y + cy, server->z + cz);
+    const float radius = ProjectedX() - static_cast<float>(bx);
+    ASSERT_GT(radius, 4.0f) << "the camera sees the ball large enough to measure";
+    auto yellow = [&](int x, int y) {
+        const uint32_t c = Rgb(shot, x, y);
+        return ((c >> 16) & 255u) > 100u && ((c >> 8) & 255u) > 100u && (c & 255u) < 60u;
+    };
+    ASSERT_TRUE(yellow(bx, by)) << std::hex << Rgb(shot, bx, by);
+    int left = bx, right = bx;
+    while (left > 0 && yellow(left - 1, by)) --left;
+    while (right < 799 && yellow(right + 1, by)) ++right;
+    EXPECT_NEAR(static_cast<float>(right - left + 1), 2.0f * radius, 3.0f);
+
+    // The meter's panel, and no other white anywhere.
+    CameraProject(camera, server->x, 0.0f, server->z);
+    const int px = std::max(10, static_cast<int>(ProjectedX() - 100.0f)), py = static_cast<int>(ProjectedY());
+    const int H = static_cast<int>(TBall::maxservepower + 6.0f);
+    auto white = [&](int x, int y) {
+        const uint32_t c = Rgb(shot, x, y);
+        return ((c >> 16) & 255u) > 200u && ((c >> 8) & 255u) > 200u && (c & 255u) > 200u;
+    };
+    EXPECT_TRUE(white(px + 15, py - H / 2));
+    int outside = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            if (white(x, y) && !(x >= px && x < px + 30 && y >= py - H && y < py)) ++outside;
+    EXPECT_EQ(outside, 0) << "white drawn outside the serve meter";
+
     FreeEntity(camera);
     FreeEntity(light);
     FreeEntity(target);
