@@ -214,7 +214,8 @@ int TBall::UpdateMovement() {
     z = server->z;
     PositionEntity(mesh, x, y, z);
     RotateEntity(mesh, 0, server->direction, 0);
-    if (state == TOSS && mesh && mesh->Animating() == 0) {
+    // Without the ball's model there is no toss to wait for: the serve goes at once.
+    if (state == TOSS && (!mesh || mesh->Animating() == 0)) {
         const float zs = server->facing == 1 ? z + 20.0f : z - 20.0f;
         const TBallPtr served = Create(x + 20.0f, 300.0f, zs, SERVED);   // kills this toss ball
         if (served) server->HitBall(*served, 6);
