@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "gui/qor_TGadget.h"
+#include "services/AppLog.h"
 
 namespace {
 std::deque<qor_EventPtr>& Queue() {
@@ -21,6 +22,9 @@ void qor_EventQueueInit() {
 }
 
 void qor_CreateEvent(int id, qor_TGadget* source, int data, int x, int y, qor_Extra extra) {
+    // A selection's handler can run long (a modal box, a week passed): this line, written as the press is
+    // taken, tells a watcher of the log that the press arrived.
+    if (id == EVENT_GADGETSELECT && gLogMode) AppLog("Select " + (source ? source->gName : std::string()));
     qor_EventPtr e = qor_TEvent::Create(id, source, data, x, y, std::move(extra));
     if (source && source->gParent) source->gParent->AddChildEvent(e);
 }

@@ -29,6 +29,10 @@ struct InputState {
     int mouseX = 0, mouseY = 0, mouseZ = 0;
     std::array<bool, kMouseButtons> mouseDown{};
     std::array<int, kMouseButtons> mouseHits{};
+    // A press released before anyone asked about it stays down until a frame has seen it (bounded to two
+    // frames), so a click shorter than a slow frame is not lost.
+    std::array<bool, kMouseButtons> mouseSeen{};
+    std::array<int, kMouseButtons> releasePending{};
     std::vector<JoyPort> joys;
     bool joyStarted = false;
     bool quitRequested = false;
@@ -64,8 +68,32 @@ void OnKey(int key, bool down, bool repeat) {
 void OnMouseButton(int button, bool down) {
     InputState& s = State();
     if (button < 1 || button >= kMouseButtons) return;
-    if (down) ++s.mouseHits[static_cast<size_t>(button)];
-    s.mouseDown[static_cast<size_t>(button)] = down;
+    const auto b = static_cast<size_t>(button);
+    if (down) {
+        ++s.mouseHits[b];
+        s.mouseDown[b] = true;
+        s.mouseSeen[b] = false;
+        s.releasePending[b] = 0;
+    } else if (s.mouseDown[b] && !s.mouseSeen[b]) {
+        s.releasePending[b] = 1;
+    } else {
+        s.mouseDown[b] = false;
+        s.releasePending[b] = 0;
+    }
+}
+
+// A frame has ended: releases held back for a press that frame saw (or that waited two frames) now apply.
+void ApplyHeldReleases() {
+    InputState& s = State();
+    for (size_t b = 0; b < s.releasePending.size(); ++b) {
+        if (s.releasePending[b] == 0) continue;
+        if (s.mouseSeen[b] || s.releasePending[b] >= 2) {
+            s.mouseDown[b] = false;
+            s.releasePending[b] = 0;
+        } else {
+            ++s.releasePending[b];
+        }
+    }
 }
 
 int GameMouseButton(Uint8 sdlButton) {
@@ -192,6 +220,7 @@ void Pump(bool force) {
 
 void PollSystem() {
     Pump(true);
+    ApplyHeldReleases();
 }
 
 bool KeyDown(int key) {
@@ -243,7 +272,10 @@ int MouseZ() {
 bool MouseDown(int button) {
     Pump(false);
     if (button < 1 || button >= kMouseButtons) return false;
-    return State().mouseDown[static_cast<size_t>(button)];
+    InputState& s = State();
+    const auto b = static_cast<size_t>(button);
+    if (s.mouseDown[b]) s.mouseSeen[b] = true;
+    return s.mouseDown[b];
 }
 
 int MouseHit(int button) {
@@ -260,6 +292,7 @@ void FlushMouse() {
     InputState& s = State();
     s.mouseHits.fill(0);
     s.mouseDown.fill(false);
+    s.releasePending.fill(0);
     s.mouseZ = 0;
 }
 

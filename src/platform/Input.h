@@ -17,7 +17,7 @@ void FlushKeys();          // every count and the character queue (keys held sta
 int MouseX();
 int MouseY();
 int MouseZ();              // wheel position, summed
-bool MouseDown(int button);  // 1 left, 2 right, 3 middle
+bool MouseDown(int button);  // 1 left, 2 right, 3 middle; a click shorter than a frame reads as down for one frame
 int MouseHit(int button);
 void FlushMouse();         // hit counts and button states
 void MoveMouse(int x, int y);

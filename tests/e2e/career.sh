@@ -61,10 +61,7 @@ crop home-before-quit 10 292 260 60 profile-before
 ANSWERS="Return"
 click 774 25 quit                              # Yes: saved, back to the title screen
 shot title-after-quit
-xdotool mousemove --window "$GAME" $((W - 25)) 25
-sleep 0.15; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1   # the exit button
-wait_exit || fail "the exit button did not end the program"
-[ "$STATUS" = "0" ] || fail "the exit button ended with status $STATUS"
+exit_game
 check_log 1
 
 # --- Run 2: at 1024 x 768, delete another career, load this one. ---

@@ -6,47 +6,8 @@
 #   quickmatch.sh <path of corvanta-virodo> <build dir>
 set -u
 
-EXE="$1"
-BUILD="$2"
-SRC="$(cd "$(dirname "$0")/../.." && pwd)"
-OUT="$BUILD/e2e-quickmatch"
-NAME="corvanta-virodo"
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-WORK="$(mktemp -d)"
-PID=""
-cleanup() {
-    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill -KILL "$PID" 2>/dev/null; fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$APP/$NAME.log" ] && cp "$APP/$NAME.log" "$OUT/" 2>/dev/null
-    exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display"
-
-APP="$WORK/app"
-DATA_SRC="$(dirname "$EXE")/$NAME.app/Contents/Resources/Data"
-DATA="$APP/$NAME.app/Contents/Resources/Data"
-mkdir -p "$DATA"
-cp "$EXE" "$APP/$NAME"
-for entry in "$DATA_SRC"/*; do ln -s "$entry" "$DATA/$(basename "$entry")"; done
-[ -f "$DATA_SRC/Languages/Languages.kvt" ] || fail "no language table in the data root"
-
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
-ROOT="$HOME/Corvanta Virodo"
-SETTINGS="$ROOT/Settings/Settings.ini"
-OPTIONS="$ROOT/Settings/Options.ini"
-mkdir -p "$ROOT/Settings"
-
-source "$(dirname "$0")/x11-helpers.bash"
+. "$(dirname "$0")/lib/drive.bash"
+drive_init "$1" "$2" e2e-quickmatch
 
 # The colour of one pixel as "r g b" (0..255).
 pixel() {

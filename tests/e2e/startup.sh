@@ -5,55 +5,8 @@
 #   startup.sh <path of corvanta-virodo> <build dir>
 set -u
 
-EXE="$1"
-BUILD="$2"
-SRC="$(cd "$(dirname "$0")/../.." && pwd)"
-OUT="$BUILD/e2e-startup"
-NAME="corvanta-virodo"
-
-rm -rf "$OUT"
-mkdir -p "$OUT"
-WORK="$(mktemp -d)"
-PID=""
-cleanup() {
-    if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill -KILL "$PID" 2>/dev/null; fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$APP/$NAME.log" ] && cp "$APP/$NAME.log" "$OUT/" 2>/dev/null
-    exit 1
-}
-
-[ -n "${DISPLAY:-}" ] || fail "no X display"
-
-# The program runs from a folder of its own, so its log and its data root are this test's.
-APP="$WORK/app"
-DATA_SRC="$(dirname "$EXE")/$NAME.app/Contents/Resources/Data"
-DATA="$APP/$NAME.app/Contents/Resources/Data"
-mkdir -p "$DATA"
-cp "$EXE" "$APP/$NAME"
-for entry in "$DATA_SRC"/*; do ln -s "$entry" "$DATA/$(basename "$entry")"; done
-if [ ! -f "$DATA_SRC/Languages/Languages.kvt" ]; then
-    # Until the language table is assembled, build one from the English texts of data/lang.
-    rm -f "$DATA/Languages"
-    mkdir -p "$DATA/Languages"
-    cat "$SRC"/data/lang/*.en.tsv | awk -F '\t' '
-        function esc(t) { gsub(/&/, "\\&amp;", t); gsub(/</, "\\&lt;", t); gsub(/>/, "\\&gt;", t); gsub(/"/, "\\&quot;", t); return t }
-        BEGIN { print "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"; print "<languages>" }
-        NF >= 2 { text = substr($0, length($1) + 2); printf "\t<tag name=\"%s\">\n\t\t<trans lang=\"en\">%s</trans>\n\t</tag>\n", esc($1), esc(text) }
-        END { print "</languages>" }' >"$DATA/Languages/Languages.kvt" || fail "cannot build a language table"
-fi
-
-export HOME="$WORK/home"
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
-# The user data root is the Documents folder, or HOME itself when it has none.
-SETTINGS="$HOME/Corvanta Virodo/Settings/Settings.ini"
-
-source "$(dirname "$0")/x11-helpers.bash"
+. "$(dirname "$0")/lib/drive.bash"
+e2e_init "$1" "$2" e2e-startup
 
 # --- Run 1: a fresh user folder gets the default settings; Escape leaves without a change. ---
 start 1

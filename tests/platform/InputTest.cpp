@@ -93,6 +93,7 @@ TEST_F(PlatformInput, MouseButtonsWheelAndPosition) {
     int z0 = plat::MouseZ();
     plat::InjectMouseMove(120, 130);
     plat::InjectMouseButton(1, true);
+    EXPECT_TRUE(plat::MouseDown(1));
     plat::InjectMouseButton(1, false);
     plat::InjectMouseButton(2, true);
     plat::InjectMouseWheel(3);
@@ -108,6 +109,43 @@ TEST_F(PlatformInput, MouseButtonsWheelAndPosition) {
     EXPECT_EQ(plat::MouseHit(2), 0);
     EXPECT_FALSE(plat::MouseDown(2));
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(plat::KeyDown(k)) << "mouse buttons are not keys";
+}
+
+// A click that starts and ends between two frames (a slow frame, a quick tap) is seen as down by the next
+// frame and released at that frame's end; one nobody asks about is released after two frames.
+TEST_F(PlatformInput, ClickShorterThanAFrameIsHeldForOneFrame) {
+    for (int askedInFrame : {1, 2, 0}) {
+        SCOPED_TRACE(askedInFrame);
+        plat::FlushMouse();
+        plat::InjectMouseButton(1, true);
+        plat::InjectMouseButton(1, false);
+        if (askedInFrame == 1) {
+            EXPECT_TRUE(plat::MouseDown(1));
+            EXPECT_TRUE(plat::MouseDown(1)) << "held for the whole frame";
+        }
+        plat::PollSystem();
+        if (askedInFrame == 1) EXPECT_FALSE(plat::MouseDown(1));
+        if (askedInFrame == 2) EXPECT_TRUE(plat::MouseDown(1));
+        plat::PollSystem();
+        EXPECT_FALSE(plat::MouseDown(1));
+        EXPECT_EQ(plat::MouseHit(1), 1);
+    }
+    // A press still held is not released by frames passing, and a new press cancels a held release.
+    plat::InjectMouseButton(1, true);
+    plat::PollSystem();
+    plat::PollSystem();
+    EXPECT_TRUE(plat::MouseDown(1));
+    plat::InjectMouseButton(1, false);
+    EXPECT_FALSE(plat::MouseDown(1));
+    plat::InjectMouseButton(1, true);
+    plat::InjectMouseButton(1, false);
+    plat::InjectMouseButton(1, true);
+    plat::PollSystem();
+    plat::PollSystem();
+    plat::PollSystem();
+    EXPECT_TRUE(plat::MouseDown(1));
+    plat::FlushMouse();
+    EXPECT_FALSE(plat::MouseDown(1));
 }
 
 TEST_F(PlatformInput, SystemMouseEvents) {

@@ -2,11 +2,12 @@
 # The program runs from a private copy beside links to the built data folder, with a fresh HOME and debug
 # logging on; every wait is on a line of the program's log, bounded, never on the clock alone. Clicks are
 # given in the 800 x 600 design area, which the game display centres when it is larger.
-#   drive_init <path of corvanta-virodo> <build dir> <output folder name>
 
 NAME="corvanta-virodo"
 
-drive_init() {
+# The run's folders: a private copy of the program beside links to the built data folder, an empty HOME
+# (no settings file yet) and the folder for screenshots and logs.
+e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
     EXE="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
     BUILD="$(cd "$2" && pwd)"
     OUT="$BUILD/$3"
@@ -14,6 +15,7 @@ drive_init() {
     mkdir -p "$OUT"
     WORK="$(mktemp -d)"
     PID=""
+    GAME=""
     trap drive_cleanup EXIT
     [ -n "${DISPLAY:-}" ] || fail "no X display"
     APP="$WORK/app"
@@ -27,11 +29,17 @@ drive_init() {
     export HOME="$WORK/home"
     mkdir -p "$HOME"
     unset XDG_CONFIG_HOME XDG_DOCUMENTS_DIR
+    # The user data root is the Documents folder, or HOME itself when it has none.
     USER_ROOT="$HOME/Corvanta Virodo"
     SETTINGS="$USER_ROOT/Settings/Settings.ini"
     OPTIONS="$USER_ROOT/Settings/Options.ini"
     SAVES="$USER_ROOT/Save"
     SHOTS=0
+}
+
+# e2e_init, then settings for a window of 800 x 600 with the debug log on.
+drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
+    e2e_init "$@"
     mkdir -p "$USER_ROOT/Settings"
     printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
         >"$SETTINGS"
@@ -75,25 +83,52 @@ wait_log() {
     return 1
 }
 
-# Starts the program, passes the settings dialog with Enter and waits (bounded; the machine may be busy)
-# for the title screen on the game display.
-open_game() {   # run name
-    : >"$LOG" 2>/dev/null || true
-    rm -f "$LOG"
+start() {   # run name
     "$APP/$NAME" >"$OUT/stdout-$1.txt" 2>"$OUT/stderr-$1.txt" &
     PID=$!
-    local win=""
+}
+
+# The id of the program's first visible window (the settings dialog), waited for up to 90 s.
+wait_window() {
+    local id=""
     for _ in $(seq 1 900); do
-        win="$(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
-        [ -n "$win" ] && break
-        alive "before its settings dialog ($1)"
+        id="$(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null | head -1)"
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$PID" 2>/dev/null || return 1
         sleep 0.1
     done
-    [ -n "$win" ] || fail "no settings dialog ($1)"
+    return 1
+}
+
+# A key pressed in a window. Without a window manager focus can fail to arrive: never wait on it for long.
+press() {   # window key
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus "$1" 2>/dev/null || true
+    sleep 0.3
+    xdotool key --clearmodifiers "$2"
+}
+
+# A picture with more than a few colours has been drawn (a blank window has one or two).
+colours() {
+    convert "$1" -format %k info:
+}
+
+# Starts the program, passes the settings dialog with Enter and waits (bounded; the machine may be busy)
+# for the title screen on the game display. A dialog that has not yet taken the key is given it again.
+open_game() {   # run name
+    rm -f "$LOG"
+    start "$1"
+    local win
+    win="$(wait_window)" || fail "no settings dialog ($1)"
     sleep 1.0
-    timeout 5 xdotool windowfocus "$win" 2>/dev/null || true
-    xdotool key --clearmodifiers Return
-    wait_log "SetUpScreen_Start" 1800 0 || fail "the title screen did not open ($1)"
+    press "$win" Return
+    local tries=0
+    until wait_log "SetUpScreen_Start" 300 0; do
+        alive "in its settings dialog ($1)"
+        tries=$((tries + 1))
+        [ "$tries" -le 6 ] || fail "the title screen did not open ($1)"
+        # Still the dialog: Enter did not reach it yet.
+        [ "$(window_size "$win")" = "600x400" ] && press "$win" Return
+    done
     GAME=""
     for _ in $(seq 1 300); do
         for id in $(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
@@ -114,6 +149,7 @@ open_game() {   # run name
     sleep 1.5
 }
 
+# Waits for the program's end (up to 30 s) and puts its exit status in STATUS.
 wait_exit() {
     for _ in $(seq 1 300); do
         kill -0 "$PID" 2>/dev/null || break
@@ -125,22 +161,43 @@ wait_exit() {
     PID=""
 }
 
-shot() {   # name
+# A screenshot of a window (the game display when none is named) into OUT.
+shot() {   # [window] name
+    local win="${GAME:-}"
+    if [ $# -gt 1 ]; then win="$1"; shift; fi
     sleep 0.5
-    timeout 20 import -window "$GAME" "$OUT/$1.png" 2>/dev/null || fail "no screenshot $1"
+    timeout 20 import -window "$win" "$OUT/$1.png" 2>/dev/null || timeout 20 import -window root "$OUT/$1.png" 2>/dev/null ||
+        fail "no screenshot $1"
 }
 
 focus() {
     timeout 5 xdotool windowfocus "$GAME" 2>/dev/null || true
 }
 
-# A raw click at design coordinates, waiting for nothing.
-press_at() {   # x y
+# A raw click at design coordinates, the button held for a tenth of a second or the time given; waits
+# for nothing.
+press_at() {   # x y [hold]
     xdotool mousemove --window "$GAME" $(($1 + OX)) $(($2 + OY))
     sleep 0.15
     xdotool mousedown 1
-    sleep 0.1
+    sleep "${3:-0.1}"
     xdotool mouseup 1
+}
+
+# A click the program must take: the toolkit logs "Select <gadget>" as it takes a press, before the
+# handler runs. Under load a press can come before the screen takes input; with no such line within
+# eight seconds it is given again, held longer each time.
+press_taken() {   # x y label
+    local before hold
+    before="$(log_count "^Select ")"
+    for hold in 0.1 0.4 1.0 2.0; do
+        press_at "$1" "$2" "$hold"
+        wait_log "^Select " 80 "$before" && return 0
+        [ "$(log_count "^Select ")" -gt "$before" ] && return 0   # taken, and the program ended
+        alive "while pressing $3"
+        echo "no answer to the press on $3 at $1,$2 (held ${hold}s): pressing again" >&2
+    done
+    fail "the press on $3 at $1,$2 was not taken: no \"Select\" log line after 4 presses"
 }
 
 key() {
@@ -195,8 +252,15 @@ settle() {   # routed-count-before label
 click() {   # x y label
     local before
     before="$(log_count "^Routed ")"
-    press_at "$1" "$2"
+    press_taken "$1" "$2" "$3"
     settle "$before" "$3"
+}
+
+# The title screen's exit button, in the display's top right corner; the program must end with status 0.
+exit_game() {
+    press_taken $((W - 25 - OX)) $((25 - OY)) exit
+    wait_exit || fail "the exit button did not end the program"
+    [ "$STATUS" = "0" ] || fail "the exit button ended with status $STATUS"
 }
 
 # A planner slot's click opens the spend-time chooser, which waits for its answer inside the click: the
@@ -204,7 +268,7 @@ click() {   # x y label
 open_chooser() {   # x y
     local before
     before="$(log_count "^ButtonPlanner:")"
-    press_at "$1" "$2"
+    press_taken "$1" "$2" "planner slot"
     wait_log "^ButtonPlanner:" 600 "$before" || fail "the planner slot at $1,$2 did not answer"
     sleep 0.5
 }
