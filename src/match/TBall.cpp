@@ -90,7 +90,8 @@ TBallPtr TBall::Create(float x, float y, float z, int state) {
         ball->mesh->EntityType(CTYPE_BALL);
         ball->mesh->EntityRadius(gBallSize);
     }
-    M::SetUpCollisions();
+    // The ball-against-stadium rule is by collision type: the match's set-up installs it once and it holds
+    // for every ball made after, so making a ball neither renews it nor steps the world.
     ball->state = state;
     ball->hitspeed = M::gGameSpeed;
     ball->oldx = ball->x = x;

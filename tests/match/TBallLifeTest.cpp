@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "MatchTestFixture.h"
+#include "engine3d/Commands_Collision.h"
 #include "engine3d/Commands_Display.h"
+#include "engine3d/TCollisionPair.h"
+#include "engine3d/TMesh.h"
+#include "engine3d/TSurface.h"
 #include "engine3d/TBrush.h"
 #include "engine3d/TEntity.h"
 #include "engine3d/TSprite.h"
@@ -242,6 +246,54 @@ TEST_F(BallLifeTest, StadiumReboundReflectsOnceAndCountsAsABounce) {
     EXPECT_EQ(other->stadcollision, 0);
     FreeEntity(wall);
     FreeEntity(hit.ent);
+}
+
+// The set-up installs the balls-against-stadium rule once; every ball made after it, in any state, meets the
+// stadium by that rule, and making a ball steps nothing else in the world (a serve ball's animation stays).
+TEST_F(BallLifeTest, EveryBallMadeAfterTheSetUpMeetsTheStadium) {
+    gLowDetail = 0;
+    M::SetUpCollisions();
+    auto rules = [] {
+        int n = 0;
+        for (const auto& r : TCollisionPair::list)
+            n += r->src_type == TBall::CTYPE_BALL && r->des_type == TBall::CTYPE_STADIUM && r->col_method == 2 &&
+                 r->response == 2;
+        return n;
+    };
+    ASSERT_EQ(rules(), 1);
+    // A stand-in stadium: one wall across the court at z 1500, facing the court.
+    auto stadium = TMesh::CreateMesh();
+    auto wall = stadium->CreateSurface();
+    const int a = wall->AddVertex(-3000, 0, 1500), b = wall->AddVertex(-3000, 1000, 1500),
+              c = wall->AddVertex(3000, 1000, 1500), d = wall->AddVertex(3000, 0, 1500);
+    wall->AddTriangle(a, b, c);
+    wall->AddTriangle(a, c, d);
+    EntityType(stadium, TBall::CTYPE_STADIUM);
+
+    auto toss = TBall::Create(0.0f, 0.0f, -1200.0f, TBall::TOSS);
+    ASSERT_TRUE(toss->mesh);
+    const float tossTime = toss->mesh->anim_time;
+    std::vector<TBallPtr> balls{toss};
+    for (int state : {TBall::INPLAY, TBall::DEAD, TBall::INPLAY}) {
+        balls.push_back(TBall::Create(0.0f, 100.0f, 0.0f, state));
+        EXPECT_FLOAT_EQ(toss->mesh->anim_time, tossTime) << "making a ball stepped the world";
+    }
+    EXPECT_EQ(rules(), 1);
+    for (size_t i = 0; i < balls.size(); ++i) {
+        const TEntityPtr& m = balls[i]->mesh;
+        const float x = -600.0f + 400.0f * static_cast<float>(i);
+        PositionEntity(m, x, 100.0f, 1400.0f);
+        ResetEntity(m);
+        PositionEntity(m, x, 100.0f, 1600.0f);   // through the wall
+    }
+    UpdateWorld(0.0f);
+    for (size_t i = 0; i < balls.size(); ++i) {
+        const TEntityPtr& m = balls[i]->mesh;
+        ASSERT_EQ(CountCollisions(m), 1) << "ball " << i << " (state " << balls[i]->state << ")";
+        EXPECT_EQ(CollisionEntity(m, 1), stadium);
+        EXPECT_LT(EntityZ(m), 1500.0f);
+    }
+    FreeEntity(stadium);
 }
 
 TEST_F(BallLifeTest, BallsAreDrawnBetweenStepsWithShadowMarkAndLandingSpot) {
