@@ -7,32 +7,29 @@
 #include "engine3d/TEntity.h"
 #include "engine3d/TSprite.h"
 #include "match/TBall.h"
+#include "match/TEngine_Match.h"
 #include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
 namespace {
-
-const char* const kEngineIni = "Settings/Engine.ini";
-
-float Tune(const char* key, float min, float max) { return LoadVariable(kEngineIni, key, min, max); }
-
+using M = TEngine_Match;
 }  // namespace
 
 int TBall::LoadEngine() {
-    gBallSize = Tune("ballsize", 0.1f, 500.0f);
-    gFriction = Tune("ballfriction", 0.01f, 100.0f);
-    gGravity = Tune("gravity", 0.01f, 100.0f);
-    gBounce = Tune("bounce", 0.01f, 100.0f);
-    gShotHeight_Normal = Tune("shotheight_normal", 0.0f, 500.0f);
-    gShotHeight_TopSpin = Tune("shotheight_topspin", 0.0f, 500.0f);
-    gShotHeight_Slice = Tune("shotheight_slice", 0.0f, 500.0f);
-    gShotHeight_Lob = Tune("shotheight_lob", 0.0f, 500.0f);
-    gShotHeight_Serve = Tune("shotheight_serve", 0.0f, 500.0f);
-    gServeSpeed = Tune("servespeed", 0.5f, 2.0f);
-    gSliceSpeed = Tune("slicespeed", 0.5f, 2.0f);
-    gTopSpinSpeed = Tune("topspinspeed", 0.5f, 2.0f);
+    gBallSize = M::Tuning("ballsize", 0.1f, 500.0f);
+    gFriction = M::Tuning("ballfriction", 0.01f, 100.0f);
+    gGravity = M::Tuning("gravity", 0.01f, 100.0f);
+    gBounce = M::Tuning("bounce", 0.01f, 100.0f);
+    gShotHeight_Normal = M::Tuning("shotheight_normal", 0.0f, 500.0f);
+    gShotHeight_TopSpin = M::Tuning("shotheight_topspin", 0.0f, 500.0f);
+    gShotHeight_Slice = M::Tuning("shotheight_slice", 0.0f, 500.0f);
+    gShotHeight_Lob = M::Tuning("shotheight_lob", 0.0f, 500.0f);
+    gShotHeight_Serve = M::Tuning("shotheight_serve", 0.0f, 500.0f);
+    gServeSpeed = M::Tuning("servespeed", 0.5f, 2.0f);
+    gSliceSpeed = M::Tuning("slicespeed", 0.5f, 2.0f);
+    gTopSpinSpeed = M::Tuning("topspinspeed", 0.5f, 2.0f);
 
     snd_Bounce[0] = LoadMySound("Media/Sounds/Virodo/Bounce_1.ogg");
     snd_Bounce[1] = LoadMySound("Media/Sounds/Virodo/Bounce_2.ogg");
@@ -54,7 +51,7 @@ int TBall::LoadEngine() {
         if (landspot) {
             ScaleEntity(landspot, 2.0f * gBallSize, 2.0f * gBallSize, 2.0f * gBallSize);
             int r = 0, g = 0, b = 0;
-            HexColour(LoadVariableString(kEngineIni, "landspotcol"), r, g, b);
+            HexColour(LoadVariableString(M::TuningFile(), "landspotcol"), r, g, b);
             EntityColor(landspot, static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
             SpriteViewMode(landspot, 2);
             RotateEntity(landspot, 90, 0, 0);

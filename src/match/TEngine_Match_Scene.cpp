@@ -58,11 +58,11 @@ TTexturePtr TEngine_Match::netting;
 TSpritePtr TEngine_Match::rub;
 TSpritePtr TEngine_Match::lines;
 
-namespace {
-float Tuning(const std::string& key, float min, float max) {
-    return LoadVariable(TEngine_Match::TuningFile(), key, min, max);
+float TEngine_Match::Tuning(const std::string& key, float min, float max) {
+    return LoadVariable(TuningFile(), key, min, max);
 }
 
+namespace {
 // A box spanning -1..1 on each axis, its vertices scaled.
 TMeshPtr Cube(float sx, float sy, float sz) {
     TMeshPtr m = CreateCube();

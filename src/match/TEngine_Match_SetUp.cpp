@@ -136,7 +136,7 @@ int TEngine_Match::HardCourtColour(int which, int tid) {
     std::string id = std::to_string(tid);
     if (tid >= 0 && tid < 10) id = "0" + id;
     const std::string key = std::string(which == 1 ? "hardcol1_id" : "hardcol2_id") + id;
-    return static_cast<int>(LoadVariable(TuningFile(), key, 0, 3));
+    return static_cast<int>(Tuning(key, 0, 3));
 }
 
 int TEngine_Match::DressCourt(int surface_) {

@@ -57,9 +57,9 @@ int TVirodo_Player::CANIM_SMASH = 0;
 
 namespace {
 
-const char* const CENGINEINI = "Settings/Engine.ini";
+const std::string CENGINEINI = TEngine_Match::TuningFile();
 
-float Key(const char* key, float min, float max) { return LoadVariable(CENGINEINI, key, min, max); }
+constexpr auto Key = &TEngine_Match::Tuning;
 
 }  // namespace
 

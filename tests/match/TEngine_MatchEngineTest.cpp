@@ -2,6 +2,8 @@
 // step's pre-match, walk-off and drill-failure rules with scripted balls, the continue input, the game
 // speed and the camera's target for each viewpoint.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "career/TProfile.h"
 #include "match/TEngine_Match.h"
 #include "platform/Input.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/EngineLoop.h"
 #include "shell/EngineMode.h"
@@ -393,6 +396,51 @@ TEST_F(MatchEngineTest, EnergyColourGreenShare) {
     EXPECT_EQ(TEngine_Match::EnergyGreen(40), 101);
     EXPECT_EQ(TEngine_Match::EnergyGreen(20), 50);
     EXPECT_EQ(TEngine_Match::EnergyGreen(0), 0);
+}
+
+// Every tuning read of the match, the ball and the players goes through one range read of the tuning file:
+// the value held to its range, the lower bound for a missing key or file, each logged.
+std::vector<std::string>& TuningLog() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST(MatchTuning, HeldToItsRangeWithTheLowerBoundForAMissingKey) {
+    const std::string saved = gAppLoc, savedUser = gSaveLoc;
+    gAppLoc = std::string(CV_TEST_BINARY_DIR) + "/match-tuning/";
+    gSaveLoc = std::string(CV_TEST_BINARY_DIR) + "/no-user-root/";
+    std::filesystem::create_directories(gAppLoc + "Settings");
+    {
+        std::ofstream out(gAppLoc + "Settings/Engine.ini", std::ios::binary);
+        out << "netheight=46\r\nservespeed=9\r\ngravity=-3\r\nbounce=junk\r\n";
+    }
+    TuningLog().clear();
+    const int savedMode = gLogMode;
+    const AppLogCallback savedCallback = gLogCallback;
+    AppLogMode(1, [](const std::string& line) { TuningLog().push_back(line); });
+    struct Case {
+        const char* key;
+        float min, max, want;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"netheight", 0, 99999, 46, "Load variable: netheight = 46"},
+                          Case{"servespeed", 0.5f, 2, 2, "Load variable: servespeed = 2"},
+                          Case{"gravity", 0.01f, 100, 0.01f, "Load variable: gravity = "},
+                          Case{"bounce", 0.01f, 100, 0.01f, "Load variable: bounce = "},
+                          Case{"nosuchkey", 0.5f, 2, 0.5f, "Could not load variable: nosuchkey"}}) {
+        EXPECT_FLOAT_EQ(TEngine_Match::Tuning(c.key, c.min, c.max), c.want) << c.key;
+        bool found = false;
+        for (const auto& line : TuningLog()) found = found || line.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << c.logged;
+    }
+    std::filesystem::remove(gAppLoc + "Settings/Engine.ini");
+    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 3, 99999), 3.0f);
+    bool noFile = false;
+    for (const auto& line : TuningLog()) noFile = noFile || line.find("Could not open file") != std::string::npos;
+    EXPECT_TRUE(noFile);
+    AppLogMode(savedMode, savedCallback);
+    gAppLoc = saved;
+    gSaveLoc = savedUser;
 }
 
 }  // namespace
