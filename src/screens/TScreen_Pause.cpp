@@ -1,5 +1,6 @@
 #include "screens/TScreen_Pause.h"
 
+#include "career/TVirodo_Player.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TLabel.h"
@@ -52,8 +53,8 @@ int TScreen_Pause::SetUp() {
 }
 
 TQorPad* TScreen_Pause::PausePad() {
-    // The match keeps its players' pads on court and the kart race its karts' pads; neither engine is
-    // built yet, so no pad pauses. Escape and a suspension still do.
+    // The human's pad on court in a match or drill. The kart race's pad is not asked for yet.
+    if (const auto human = TEngine_Match::GetHumanPlayer()) return human->qorpad.get();
     return nullptr;
 }
 
@@ -64,7 +65,10 @@ int TScreen_Pause::CheckPause() {
         if ((pad && pad->ButtonHit(0) > 0) || plat::KeyHit(27) > 0) PauseEngine(0);
         return 0;
     }
-    if (gEngineMode == 5 && (TEngine_Match::state == 1 || TEngine_Match::state == 4)) return 0;
+    if (gEngineMode == 5 && (TEngine_Match::state == 1 || TEngine_Match::state == 4)) {
+        if (pad) pad->ButtonHit(0);   // a press here is dropped, not kept to pause once play starts
+        return 0;
+    }
     if (pad && pad->ButtonHit(0) > 0) {
         PauseEngine(1);
     } else if (plat::KeyHit(27) > 0) {
