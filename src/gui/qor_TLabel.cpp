@@ -15,18 +15,7 @@ void qor_TLabel::Refresh() {
     if (gW == 0) {
         gText.push_back(gOrigText);
     } else {
-        std::string line;
-        for (const std::string& piece : qor_SplitString(gOrigText, ' ')) {
-            if (line.empty()) {
-                line = piece;
-            } else if (plat::TextWidth(line + " " + piece) <= wrap) {
-                line += " " + piece;
-            } else {
-                gText.push_back(line);
-                line = piece;
-            }
-        }
-        gText.push_back(line);
+        gText = qor_WrapText(gOrigText, wrap);
     }
 
     const int step = static_cast<int>(plat::TextHeight("yY")) + 3;

@@ -49,7 +49,12 @@ void qor_TTable::Refresh() {
     gScroll->PositionGadget(static_cast<int>(gX + w - 15), static_cast<int>(gY + (gIH + 3) * gHeader));
     gScroll->SetLength(rowsH);
     gScroll->SetRange(rowsH);
-    gScroll->SetMax(CountItems() * (gIH + 2) - 2);
+    // Scrolled to the end, the top row starts on a row boundary: no row is left cut under the header, and
+    // the space below the last row stays empty.
+    const int pitch = gIH + 2;
+    const int content = CountItems() * pitch - 2;
+    const int whole = (rowsH + 2) / pitch;
+    gScroll->SetMax(content > rowsH ? rowsH + (CountItems() - whole) * pitch : content);
     int r = 0;
     int e = 0;
     if (gScroll->GetRange() < gScroll->GetMax()) {
@@ -299,6 +304,49 @@ namespace {
 void SetRGB(const std::array<int, 3>& c) { plat::SetColor(c[0], c[1], c[2]); }
 void SetRGB(const std::vector<int>& c) { plat::SetColor(c[0], c[1], c[2]); }
 bool AnyAbove0(const std::array<int, 3>& c) { return c[0] > 0 || c[1] > 0 || c[2] > 0; }
+
+constexpr int kCellLineGap = 1;
+
+// A cell's text as drawn: one line at the row's top, or, in rows tall enough for two lines, broken at
+// words into the lines that fit and centred in the row (a long name reads whole instead of cut).
+struct CellText {
+    std::vector<std::string> lines;
+    std::vector<int> x, y;
+};
+
+CellText LayOutCellText(const std::string& text, const qor_TTableColumn& c, int cx, int textX, int ti, int ih,
+                        bool hasImage, bool tallRows, float lineH) {
+    CellText out;
+    if (!tallRows) {
+        out.lines = {text};
+        out.x = {textX};
+        out.y = {ti + 3};
+        return out;
+    }
+    const int lh = static_cast<int>(lineH);
+    const int avail = (cx - 3 + c.GetWidth() - 2) - (textX - 2);
+    if (plat::TextWidth(text) <= avail) out.lines = {text};
+    else out.lines = qor_WrapText(text, avail);
+    const size_t fit = static_cast<size_t>((ih + kCellLineGap) / (lh + kCellLineGap));
+    if (out.lines.size() > fit) {
+        // What does not fit joins the last line, cut at the cell's edge.
+        for (size_t k = fit; k < out.lines.size(); ++k) out.lines[fit - 1] += " " + out.lines[k];
+        out.lines.resize(fit);
+    }
+    const int n = static_cast<int>(out.lines.size());
+    const int top = ti + (ih - (n * lh + (n - 1) * kCellLineGap)) / 2;
+    const int imageShift = hasImage ? (c.gImageWidth + 3) - (c.gImageWidth + 3) / 2 : 0;
+    for (int k = 0; k < n; ++k) {
+        int x = textX;
+        if (c.gCentre == 1 && n > 1) {
+            x = cx + c.GetWidth() / 2 - static_cast<int>(plat::TextWidth(out.lines[static_cast<size_t>(k)])) / 2 +
+                imageShift;
+        }
+        out.x.push_back(x);
+        out.y.push_back(top + k * (lh + kCellLineGap));
+    }
+    return out;
+}
 }  // namespace
 
 void qor_TTable::Render(float ox, float oy) {
@@ -363,6 +411,7 @@ void qor_TTable::Render(float ox, float oy) {
     int rowsClip[4];
     plat::GetViewport(rowsClip[0], rowsClip[1], rowsClip[2], rowsClip[3]);
     const float lineH = plat::TextHeight("yY");
+    const bool tallRows = gIH >= 2 * static_cast<int>(lineH) + kCellLineGap;
     for (int r = 0; r < CountItems(); ++r) {
         const bool selected = r == gSelected;
         const float tr = top + r * p + gOY;
@@ -411,32 +460,34 @@ void qor_TTable::Render(float ox, float oy) {
             const int cx = static_cast<int>(x0 + left[j] + 3);
             if (!qor_IsInViewport(cx - 3, ti, c.GetWidth(), gIH)) continue;
             qor_State::Push();
-            int t = cx + (j < static_cast<int>(item.gX.size()) ? item.gX[j] : 2);
+            const int t = cx + (j < static_cast<int>(item.gX.size()) ? item.gX[j] : 2);
             const plat::ImagePtr img = item.GetImage(j);
+            const bool hasImage = img && c.gImageWidth > 0;
+            const int textX = t + (hasImage ? c.gImageWidth + 3 : 0);
+            const CellText text = LayOutCellText(item.GetText(j), c, cx, textX, ti, gIH, hasImage, tallRows, lineH);
             {
                 // The cell clip costs a batch flush; it is left out when the cell and its text lie inside.
                 const int cell[4] = {cx - 3, ti, c.GetWidth(), gIH};
                 const bool cellIn = BoxInside(static_cast<float>(cell[0]), static_cast<float>(cell[1]),
                                               static_cast<float>(cell[2]), static_cast<float>(cell[3]), rowsClip);
-                float tx = static_cast<float>(t);
                 bool contentIn = true;
-                if (img && c.gImageWidth > 0) {
-                    contentIn = BoxInside(tx, static_cast<float>(ti + item.GetImageY(j)),
+                if (hasImage) {
+                    contentIn = BoxInside(static_cast<float>(t), static_cast<float>(ti + item.GetImageY(j)),
                                           static_cast<float>(plat::ImageWidth(img)),
                                           static_cast<float>(plat::ImageHeight(img)), cell);
-                    tx += c.gImageWidth + 3;
                 }
-                contentIn = contentIn && BoxInside(tx - 2, static_cast<float>(ti + 3),
-                                                   plat::TextWidth(item.GetText(j)) + 1, lineH, cell);
+                for (size_t k = 0; contentIn && k < text.lines.size(); ++k) {
+                    contentIn = BoxInside(static_cast<float>(text.x[k] - 2), static_cast<float>(text.y[k]),
+                                          plat::TextWidth(text.lines[k]) + 1, lineH, cell);
+                }
                 if (!(cellIn && contentIn)) qor_SetViewport(cell[0], cell[1], cell[2], cell[3]);
             }
-            if (img && c.gImageWidth > 0) {
+            if (hasImage) {
                 qor_State::Push();
                 plat::SetColor(255, 255, 255);
                 plat::SetAlpha(1.0f);
                 plat::DrawImage(img, static_cast<float>(t), static_cast<float>(ti + item.GetImageY(j)), 0);
                 qor_State::Pop();
-                t += c.gImageWidth + 3;
             }
             bool pushed = false;
             if (selected) {
@@ -458,7 +509,9 @@ void qor_TTable::Render(float ox, float oy) {
                 }
                 SetRGB(gRowTextColour[r]);
             }
-            plat::DrawText(item.GetText(j), static_cast<float>(t - 2), static_cast<float>(ti + 3));
+            for (size_t k = 0; k < text.lines.size(); ++k) {
+                plat::DrawText(text.lines[k], static_cast<float>(text.x[k] - 2), static_cast<float>(text.y[k]));
+            }
             if (pushed) qor_State::Pop();
             qor_State::Pop();
         }
@@ -468,7 +521,9 @@ void qor_TTable::Render(float ox, float oy) {
 }
 
 void qor_TTable::Update(int ox, int oy) {
-    gOY = -gScroll->GetValue();
+    // The view moves by whole rows; a dragged thumb stops on the nearest.
+    const int pitch = gIH + 2;
+    gOY = -((gScroll->GetValue() + pitch / 2) / pitch * pitch);
     if (gState == IDLE_STATE) gOZ = plat::MouseZ();
     qor_TGadget::Update(ox, oy);
 }

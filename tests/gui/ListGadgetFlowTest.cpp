@@ -48,7 +48,7 @@ TEST_F(ListGadgetFlowTest, TableLayoutAndScrollBar) {
     EXPECT_EQ(t->GetAllText(8).size(), 2u);
     EXPECT_EQ(t->GetText(9, 1), "");
     t->ShowItem(5);
-    EXPECT_EQ(t->gOY, -41);
+    EXPECT_EQ(t->gOY, -44);   // clamped at the end: the last two rows below the eight that fit whole
     t->ShowItem(-1);
     EXPECT_EQ(t->gOY, 0);
     EXPECT_EQ(t->GetText(-2, 0), "");
@@ -75,6 +75,38 @@ TEST_F(ListGadgetFlowTest, TableClickSelectsTheRowPressedAndWheelScrolls) {
     Frame();
     EXPECT_EQ(t->gScroll->GetValue(), 22);
     EXPECT_EQ(t->gOY, -22);
+}
+
+// Wherever the view stops (shown row, the end, a dragged thumb) the row under the header is drawn whole, and
+// at the end the last row is whole too.
+TEST_F(ListGadgetFlowTest, TableViewStopsOnWholeRows) {
+    struct Case {
+        int height, rows, scrollTo, topRow;
+    };
+    const Case cases[] = {
+        {200, 10, 1000, 1},       // 179 px of rows, 9 whole: 1 row below
+        {406, 130, 99999, 111},   // the rankings: 385 px, 19 whole of 130
+        {406, 130, 29, 1},        // a thumb let go stops on the nearest row
+        {406, 130, 30, 2},
+        {406, 130, 50, 3},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " " << c.rows << " " << c.scrollTo);
+        qor_TTable* t = qor_CreateTable("tbl" + std::to_string(n++), 0, 0, c.height, "", 100, nullptr, 0, 18, 1,
+                                        panel);
+        for (int i = 0; i < c.rows; ++i) t->AddItem({"r" + std::to_string(i)}, i);
+        t->gScroll->SetValue(c.scrollTo);
+        t->Update(0, 0);
+        const int pitch = 20;
+        EXPECT_EQ(t->gOY, -c.topRow * pitch);
+        const int rowsH = t->gScroll->GetRange();
+        if (c.scrollTo >= 1000) {
+            const int lastBottom = (c.rows - 1) * pitch + 18 + t->gOY;
+            EXPECT_LE(lastBottom, rowsH) << "the last row is cut";
+            EXPECT_GT(lastBottom + pitch, rowsH) << "room for one more row was left empty";
+        }
+    }
 }
 
 TEST_F(ListGadgetFlowTest, ComboBoxOpensPicksAndClosesInOrder) {

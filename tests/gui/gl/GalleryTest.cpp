@@ -213,3 +213,37 @@ TEST_F(GalleryTest, NineSlicePanelDrawsItsTilesInPlace) {
     EXPECT_EQ(shot->ReadPixel(119, 60) & 0xFFFFFF, 0x8090A0u);   // right edge
     EXPECT_EQ(shot->ReadPixel(125, 55) & 0xFFFFFF, 0x283C50u);   // outside
 }
+
+// Rows tall enough for two lines show a long text whole, broken at words over two lines, and centre a
+// short one; nothing runs past the cell's right edge.
+TEST_F(GalleryTest, TallTableRowsWrapLongTextsWhole) {
+    qor_TScreen* screen = qor_CreateScreen("s", "");
+    qor_TPanel* p = qor_CreatePanel("p", 10, 10, 400, 300, nullptr);
+    screen->AddPanel(p);
+    qor_SetScreen(screen, 0);
+    qor_TTable* t = qor_CreateTable("tbl", 10, 10, 200, "", 200, nullptr, 0, 36, 0, p);
+    t->AddItem({"Short"}, 0);
+    t->AddItem({"Take a sponsor to the top level now"}, 1);
+    Move(700, 500);
+    plat::PixmapPtr shot = Render();
+    ASSERT_NE(shot, nullptr);
+    plat::SavePixmapPNG(*shot, std::string(CV_TEST_BINARY_DIR) + "/gui_table_wrap.png");
+    // Dark text pixels of a row's band of lines [y0, y1) within the cell (x 20..219).
+    auto ink = [&](int y0, int y1, int x0 = 20, int x1 = 220) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t px = shot->ReadPixel(x, y);
+                if (((px >> 16) & 0xFF) + ((px >> 8) & 0xFF) + (px & 0xFF) < 300) ++n;
+            }
+        }
+        return n;
+    };
+    const int row0 = 20, row1 = 20 + 38;
+    EXPECT_EQ(ink(row0, row0 + 8), 0) << "a single line is centred, not at the row's top";
+    EXPECT_GT(ink(row0 + 10, row0 + 26), 20);
+    EXPECT_EQ(ink(row0 + 28, row0 + 36), 0);
+    EXPECT_GT(ink(row1 + 1, row1 + 17), 40) << "first line";
+    EXPECT_GT(ink(row1 + 19, row1 + 35), 40) << "second line";
+    EXPECT_EQ(ink(row1, row1 + 36, 214, 220), 0) << "the text runs to the cell's edge";
+}
