@@ -2,7 +2,7 @@
 // The running career: game date, birth date, cash and its ledger, happiness, sponsors, achievements, the
 // activity planner and the gym dates. The one instance is gMyProfile (null on the title screen).
 // Split by aspect: TProfile.cpp (creation, cash, happiness, lifestyle), TProfile_Save.cpp (the save file:
-// SavePath, IsUsableSaveName, SaveProfile, TryLoadProfile, LoadProfile), TProfile_Rewards.cpp (sponsors,
+// SavePath, IsUsableSaveName, SaveProfile and its background form, TryLoadProfile, LoadProfile), TProfile_Rewards.cpp (sponsors,
 // achievements, money grant, gym stats, season-end skill loss, injury odds).
 #include <array>
 #include <memory>
@@ -49,8 +49,19 @@ public:
 
     // Writes "Save/<savename>.sav" whole, after the loader's whole-file check passed on the new bytes; a
     // save that would not load or a failed write keeps the previous file, logs and tells the player.
-    // 0 when written, -1 when not.
+    // Returns once the file is on disk (after any save still queued): 0 when written, -1 when not.
     int SaveProfile();
+    // The same save, built and checked now but written by the background writer, in order after the saves
+    // before it (a queued save not yet started is replaced by this newer one). 0 when queued, -1 when the
+    // save would not load (reported). A failed write is reported by ReportSaveFailures or WaitForSaves.
+    int SaveProfileInBackground();
+    // Blocks until every queued save is on disk or failed, then reports the failures. Loading, deleting a
+    // save and quitting the program come after it.
+    static void WaitForSaves();
+    // Reports (logs and tells the player) each queued save that failed since the last report; never blocks.
+    static void ReportSaveFailures();
+    // Deletes the named save once the queued saves are done; false when there was none to delete.
+    static bool DeleteSave(const std::string& name);
     // Loads the named save into this profile and the career tables. A save that cannot be opened or read
     // whole shows "Could not load file: " and the path, and ends the program.
     int LoadProfile(const std::string& name);

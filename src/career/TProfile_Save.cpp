@@ -1,6 +1,7 @@
 // The career save file: profile lines, then the shop, stable, players, tournaments, fixtures and news
 // blocks (each ending "//"), then 50 spare lines; every line through the save-line scrambler. The file is
-// built in memory and replaces the old one in a single atomic write. A load checks the whole file before
+// built and checked in memory and replaces the old one in a single atomic write, done by the background
+// writer in the order the saves were made. A load checks the whole file before
 // anything of the running career is replaced.
 #include <algorithm>
 #include <array>
@@ -22,6 +23,7 @@
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
 #include "services/TableFields.h"
+#include "platform/BackgroundWrites.h"
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
 #include "platform/System.h"
@@ -176,6 +178,44 @@ std::string CappedSaveName(const std::string& name) {
     return name.substr(0, end);
 }
 
+// A save name that cannot be saved under is refused before anything is built (logged and told).
+bool UsableForSaving(const std::string& name) {
+    if (TProfile::IsUsableSaveName(name)) return true;
+    AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, unusable save name: " + name);
+    TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, name);
+    return false;
+}
+
+// The file keeps the previous save; the player is told which career was not saved.
+void ReportFailedSave(const plat::FailedWrite& write) {
+    std::string why = write.error != 0 ? std::string(" (") + std::strerror(write.error) + ")" : std::string();
+    AppLog("ERROR! >>>>>>>>>>>>>> Career could not be saved: " + write.path + why);
+    TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, write.tag);
+}
+
+// The save's bytes, checked with the loader's own whole-file check: false (logged and told) when they would
+// not load.
+bool BuildSave(TProfile& p, std::string& bytes) {
+    TSaveBuffer out;
+    for (int* value : IntLines(p)) {
+        MyWriteLine(out, value ? std::to_string(*value) : RealToString(p.happiness));
+    }
+    TShopItem::SaveData(out);
+    TStableBlock::SaveData(out);
+    TVirodo_Player::SaveData(out);
+    TVirodo_Tournament::SaveData(out);
+    TFixture::SaveData(out);
+    TNews::SaveData(out);
+    for (int i = 0; i < SPARELINES; ++i) MyWriteLine(out, "SPARE");
+    if (!SaveIsWhole(out)) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, the new save would not load: " + TProfile::SavePath(p.savename));
+        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, p.savename);
+        return false;
+    }
+    bytes = out.TakeBytes();
+    return true;
+}
+
 }  // namespace
 
 std::string TProfile::SavePath(const std::string& name) {
@@ -188,38 +228,44 @@ bool TProfile::IsUsableSaveName(const std::string& name) {
 
 int TProfile::SaveProfile() {
     AppLog("SaveProfile");
-    const std::string path = SavePath(savename);
-    if (!IsUsableSaveName(savename)) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, unusable save name: " + savename);
-        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, savename);
-        return -1;
+    std::string bytes;
+    if (!UsableForSaving(savename) || !BuildSave(*this, bytes)) return -1;
+    const uint64_t id = plat::QueueWriteFileAtomic(SavePath(savename), std::move(bytes), savename);
+    plat::WaitForFileWrites();
+    bool failed = false;
+    for (const plat::FailedWrite& write : plat::TakeFailedFileWrites()) {
+        ReportFailedSave(write);
+        failed = failed || write.id == id;
     }
-    TSaveBuffer out;
-    for (int* value : IntLines(*this)) {
-        MyWriteLine(out, value ? std::to_string(*value) : RealToString(happiness));
-    }
-    TShopItem::SaveData(out);
-    TStableBlock::SaveData(out);
-    TVirodo_Player::SaveData(out);
-    TVirodo_Tournament::SaveData(out);
-    TFixture::SaveData(out);
-    TNews::SaveData(out);
-    for (int i = 0; i < SPARELINES; ++i) MyWriteLine(out, "SPARE");
-    // The old save is replaced only by one that loads: the loader's own check runs on the new bytes first.
-    if (!SaveIsWhole(out)) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Career not saved, the new save would not load: " + path);
-        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", 0, savename);
-        return -1;
-    }
-    if (!plat::WriteFileAtomic(path, out.Bytes())) {
-        AppLog("ERROR! >>>>>>>>>>>>>> Career could not be saved: " + path);
-        TCareerLinks::Get().Message("CMESSAGE_SAVEFAILED", MESSAGE_OK, savename);
-        return -1;
-    }
+    return failed ? -1 : 0;
+}
+
+int TProfile::SaveProfileInBackground() {
+    AppLog("SaveProfile (background)");
+    ReportSaveFailures();
+    std::string bytes;
+    if (!UsableForSaving(savename) || !BuildSave(*this, bytes)) return -1;
+    plat::QueueWriteFileAtomic(SavePath(savename), std::move(bytes), savename);
     return 0;
 }
 
+void TProfile::WaitForSaves() {
+    plat::WaitForFileWrites();
+    ReportSaveFailures();
+}
+
+void TProfile::ReportSaveFailures() {
+    for (const plat::FailedWrite& write : plat::TakeFailedFileWrites()) ReportFailedSave(write);
+}
+
+bool TProfile::DeleteSave(const std::string& name) {
+    WaitForSaves();
+    if (!IsSafeSaveName(name)) return false;
+    return plat::DeleteFile(SavePath(name));
+}
+
 bool TProfile::TryLoadProfile(const std::string& name) {
+    WaitForSaves();
     TNation::LoadData();
     const std::string path = SavePath(name);
     AppLog("LoadProfile:" + path);

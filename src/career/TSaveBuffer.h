@@ -20,6 +20,10 @@ public:
     void ReadLineBytes(std::string& line) override;
 
     const std::string& Bytes() const { return bytes_; }
+    std::string TakeBytes() {
+        pos_ = 0;
+        return std::exchange(bytes_, std::string());
+    }
 
 private:
     std::string bytes_;

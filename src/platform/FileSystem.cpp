@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "platform/Stream.h"
@@ -39,6 +40,22 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// Creates "<prefix>XXXXXX" (six random letters and digits) for writing, with the mode a new file gets
+// (0666 less the umask, applied by the kernel: the process-wide umask is never changed, which another
+// thread creating a file at that moment would see).
+int CreateTempFile(const std::string& prefix, std::string& name) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 rng{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof kChars - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = prefix;
+        for (int i = 0; i < 6; ++i) name += kChars[pick(rng)];
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -159,32 +176,40 @@ int RemoveStaleTempFiles(const std::string& folder) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    if (IsProtocolName(path) || path.empty()) return false;
+    if (IsProtocolName(path) || path.empty()) {
+        errno = EINVAL;
+        return false;
+    }
     std::string p = FixPath(path);
-    if (FileType(p) == FILETYPE_DIR) return false;
+    if (FileType(p) == FILETYPE_DIR) {
+        errno = EISDIR;
+        return false;
+    }
     std::string folder = ParentOf(p);
     size_t slash = p.find_last_of('/');
     std::string base = slash == std::string::npos ? p : p.substr(slash + 1);
-    std::string tmpl = folder + "/." + base + ".tmp-XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    std::string tmp;
+    int fd = CreateTempFile(folder + "/." + base + ".tmp-", tmp);
     if (fd < 0) return false;
-    std::string tmp(name.data());
 
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
-    ok = ok && WriteAll(fd, bytes);
+    bool ok = WriteAll(fd, bytes);
     ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tmp.c_str(), p.c_str()) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(tmp.c_str(), p.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
+        errno = error;   // the caller reports why the write failed, not the clean-up's result
         return false;
     }
     // Make the rename itself durable.
-    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

@@ -17,7 +17,7 @@ bool RenameFile(const std::string& from, const std::string& to);
 std::string CurrentDir();
 bool ChangeDir(const std::string& path);
 // Writes the bytes to a temporary file in the same folder, flushes it, then renames it over the path:
-// a failure leaves the old file as it was.
+// a failure leaves the old file as it was and errno tells why. Safe to call from any thread.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // Deletes the temporary files WriteFileAtomic leaves in the folder when the process dies mid-write
 // (".<name>.tmp-XXXXXX" files); nothing else. Returns how many went.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/BackgroundWrites.h"
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
 
@@ -261,12 +262,14 @@ std::string AppDir() {
 }
 
 void EndProgram(int status) {
+    WaitForFileWrites();
     ShutDownMedia();
     ::_exit(status);
 }
 
 void RestartProgram() {
     std::string self = AppFile();
+    WaitForFileWrites();
     ShutDownMedia();
     MarkDescriptorsCloseOnExec();
     std::vector<char*> argv = {self.empty() ? const_cast<char*>("corvanta-virodo") : self.data(), nullptr};

@@ -21,6 +21,7 @@ void ShowMouse();
 std::string DocumentsDir();        // XDG documents folder, else $HOME/Documents, else $HOME; never "/"
 std::string AppFile();             // full path of the executable
 std::string AppDir();              // folder that holds it, no trailing "/"
+// EndProgram and RestartProgram first wait for the queued background file writes.
 [[noreturn]] void EndProgram(int status);
 // Runs this program's own binary again in place of the current process.
 [[noreturn]] void RestartProgram();

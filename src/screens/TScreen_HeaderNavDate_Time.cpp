@@ -136,7 +136,7 @@ int TScreen_HeaderNavDate::NewWeek() {
     TVirodo_Player::UpdateSkills();
     TVirodo_Player::UpdateRanking();
     if (GetWeekOfTheYear(gMyProfile->dateGame) == 48) EndSeason();
-    gMyProfile->SaveProfile();
+    gMyProfile->SaveProfileInBackground();
     TScreen_Home::SetUpScreen();
     return 0;
 }
@@ -165,6 +165,6 @@ int TScreen_HeaderNavDate::EndSeason() {
     gMyProfile->lastgym_speed = gMyProfile->dateGame.GetJulian();
     gMyProfile->lastgym_stamina = gMyProfile->dateGame.GetJulian();
     TFixture::list.clear();
-    gMyProfile->SaveProfile();
+    gMyProfile->SaveProfileInBackground();
     return 0;
 }

@@ -214,7 +214,7 @@ void TScreen_Start::ButtonDeleteGame() {
     const std::string name = SelectedSave();
     if (name.empty() || !TProfile::IsUsableSaveName(name)) return;
     if (DoMessage("CMESSAGE_DELETE", 1, name) != 1) return;
-    plat::DeleteFile(TProfile::SavePath(name));
+    TProfile::DeleteSave(name);
     UpdateLoadTable();
 }
 

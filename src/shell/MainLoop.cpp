@@ -1,5 +1,6 @@
 #include "shell/MainLoop.h"
 
+#include "career/TProfile.h"
 #include "career/TScreenMessage.h"
 #include "gui/qor_GUI.h"
 #include "platform/Draw2D.h"
@@ -28,6 +29,7 @@ int MainLoopPass() {
         case ENGINE_MANAGEMENT:
             DrawGuiFrame();
             exitFlag = DispatchGuiEvents();
+            TProfile::ReportSaveFailures();
             break;
         case ENGINE_HORSERACE:
         case ENGINE_KARTING:
