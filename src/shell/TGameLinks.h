@@ -1,6 +1,7 @@
 #pragma once
 // The career's links as the program installs them at start-up: the screens' links (message box, header,
-// refreshes, options), and the human's fixture played by the match engine through the engine loop.
+// refreshes, options), and the human's fixture played on court: set up by the match engine and played by the
+// engine run until it ends.
 #include "screens/TScreenLinks.h"
 
 class TGameLinks : public TScreenLinks {
