@@ -13,7 +13,7 @@ void drawSkin(Output& out);         // the GUI skin: nine-slice frames, bars, ar
 void drawCasino(Output& out);       // the roulette table, chips, wheel and ball, the fruit machine's reel strip
 void drawDarts(Output& out);        // the darts' crosshair rings and the blue and red darts
 void drawStable(Output& out);       // the horse race track, gallop strips, stalls and horse portraits
-void drawBall(Output& out);         // the ball's shadow and landing-spot sprites
+void drawBall(Output& out);         // the ball's shadow and landing-spot sprites, the serve ball's skin
 void drawStadium(Output& out);      // the stadium's boards and stands, the crowd strips and their mask
 void drawCourt(Output& out);        // the court's lines, wear, net mesh and surface textures
 void drawPlayers(Output& out);      // the players' kit layers, highlight ring, drill targets and aim cursor
