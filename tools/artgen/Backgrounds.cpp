@@ -339,7 +339,7 @@ void motifBlackjack(Canvas& c) {
     setColour(cr, pal::cream, 0.35);
     cairo_arc(cr, 400, -560, 830, 0.3 * M_PI, 0.7 * M_PI);
     cairo_stroke(cr);
-    textCentred(cr, "BLACKJACK PAYS 3 TO 2", 400, c.h() - 88, 16, Font::Bold, pal::cream, 0.4);
+    textCentred(cr, "BLACKJACK PAYS EVEN MONEY", 400, c.h() - 88, 16, Font::Bold, pal::cream, 0.4);
     textCentred(cr, "DEALER STANDS ON 17", 400, c.h() - 68, 11, Font::Regular, pal::cream, 0.35);
 }
 

@@ -217,7 +217,10 @@ void TBlackJack::Hold() {
 }
 
 void TBlackJack::Result() {
-    AppLog("Result");
+    // The hand as it ends, so a run's log shows what each payout was for.
+    AppLog("Result:" + std::to_string(WinLose) + " " + std::to_string(human->Evaluate()) + " " +
+           std::to_string(human->GetSize()) + " " + std::to_string(computer->Evaluate()) + " " +
+           std::to_string(computer->GetSize()) + " " + std::to_string(bet));
     if (WinLose == THand::PUSH) {
         CasinoWin(bet);
     } else if (WinLose >= THand::WIN && WinLose <= THand::OTHER_BUST) {

@@ -13,6 +13,7 @@
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
 #include "platform/System.h"
+#include "services/AppLog.h"
 #include "minigames/casino/CasinoGadgets.h"
 #include "shell/Drawing.h"
 #include "shell/Formatting.h"
@@ -64,6 +65,7 @@ void TRoulette::Main() {
 void TRoulette::Spin() {
     if (result == 0) return;
     if (CasinoBet(GetBetTotal()) == 0) return;
+    AppLog("RouletteSpin:" + std::to_string(GetBetTotal()));
     if (btn_RouletteSpin) btn_RouletteSpin->SetAlpha(0.5f);
     if (btn_RouletteClear) btn_RouletteClear->SetAlpha(0.5f);
     result = 0;
@@ -192,6 +194,7 @@ void TRoulette::SetBet(int slot) {
         TCareerLinks::Get().Message("CMESSAGE_NOFUNDS", 0);
         place = 0;
     }
+    AppLog("RouletteBet:" + std::to_string(slot) + " " + std::to_string(place));
 }
 
 int TRoulette::GetBetTotal() const {
@@ -239,7 +242,9 @@ void TRoulette::GetResult() {
     if (btn_RouletteClear) btn_RouletteClear->SetAlpha(1.0f);
     const int index = roulball->PocketIndex();
     if (index >= 0) {
-        const int win = Winnings(TRouletteWheel::PocketNum[static_cast<size_t>(index)]);
+        const int number = TRouletteWheel::PocketNum[static_cast<size_t>(index)];
+        AppLog("RouletteResult:" + std::to_string(number));
+        const int win = Winnings(number);
         if (win > 0) {
             CasinoWin(win);
             if (gMyProfile && win >= 1000) gMyProfile->CheckAchievement(20);

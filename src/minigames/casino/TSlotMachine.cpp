@@ -11,6 +11,7 @@
 #include "minigames/casino/CasinoFrame.h"
 #include "minigames/casino/CasinoHub.h"
 #include "platform/Draw2D.h"
+#include "services/AppLog.h"
 #include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 #include "minigames/casino/CasinoGadgets.h"
@@ -71,6 +72,7 @@ void TSlotMachine::Spin() {
     const int stake = GetSelectedStake();
     if (CasinoBet(stake) == 0) return;
     spinstake = stake;
+    AppLog("SlotsSpin:" + std::to_string(stake));
     HideCasinoButtons(1);
     slot1->Spin(1);
     slot2->Spin(2);
@@ -94,6 +96,7 @@ bool TSlotMachine::NearMiss(int f1, int f2, int f3) {
 
 void TSlotMachine::DoPrize() {
     const int f1 = slot1->fruit, f2 = slot2->fruit, f3 = slot3->fruit;
+    AppLog("SlotsResult:" + std::to_string(f1) + " " + std::to_string(f2) + " " + std::to_string(f3));
     if (nudging == 0) {
         if (NearMiss(f1, f2, f3)) {
             ++hiddennudges;

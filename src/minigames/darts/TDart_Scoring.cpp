@@ -8,6 +8,7 @@
 #include "minigames/darts/TDart.h"
 #include "minigames/darts/TEngine_Darts.h"
 #include "platform/Audio.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
@@ -96,6 +97,8 @@ void TDart::HitBoard() {
     vel = -maxvel;
     state = 2;
     score = GetScore();
+    AppLog("Dart:" + std::to_string(TEngine_Darts::currentplayer) + " " + std::to_string(id) + " " +
+           std::to_string(score));
     TScreenMessage::Create(static_cast<int>(x), static_cast<int>(y - 50), std::to_string(score), 2500, 0.5f, 255, 255,
                            255, nullptr);
     const int total = GetTotalScore();

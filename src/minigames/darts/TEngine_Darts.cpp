@@ -72,6 +72,7 @@ void TEngine_Darts::SetUp() {
 }
 
 void TEngine_Darts::SetUpDarts() {
+    AppLog("SetUpDarts");
     if (img_Aim1) plat::MidHandleImage(img_Aim1);
     if (img_Aim2) plat::MidHandleImage(img_Aim2);
     ResetMouse();
@@ -224,6 +225,7 @@ void TEngine_Darts::Render(float) {
     if (doinstrucs > 0) {
         --doinstrucs;
         if (doinstrucs == 0) {
+            AppLog("Instructions:darts");
             if (links.doInstrucs) links.doInstrucs();
             ResetAimSpeed();
         }

@@ -10,6 +10,7 @@
 #include "minigames/karting/TParticle.h"
 #include "minigames/karting/TTrack.h"
 #include "platform/Input.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
@@ -183,7 +184,10 @@ int TEngine_Driving::Render(float tween) {
     gTrack->DrawInfo();
     if (doinstrucs > 0) {
         --doinstrucs;
-        if (doinstrucs == 0 && TKartLinks::doInstrucs) TKartLinks::doInstrucs();
+        if (doinstrucs == 0 && TKartLinks::doInstrucs) {
+            AppLog("Instructions:karting");
+            TKartLinks::doInstrucs();
+        }
     }
     return 0;
 }

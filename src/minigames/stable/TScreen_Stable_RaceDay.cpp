@@ -264,6 +264,7 @@ int TScreen_Stable::DoRace() {
 }
 
 int TScreen_Stable::FinishRace() {
+    AppLog("FinishRace");
     gEngineMode = 0;
     THorse::sortby = 4;
     THorse::SortList(THorse::runners, true);
@@ -298,6 +299,11 @@ int TScreen_Stable::DoWinnings() {
             gMyProfile->UpdateCash(prize, 1);
             gMyProfile->horseearn += prize;
             h->m_Prize += prize;
+        }
+        if (h->m_BetAmount > 0) {
+            AppLog("RaceBet:" + std::to_string(place) + " " + std::to_string(h->m_BetType) + " " +
+                   std::to_string(h->m_BetAmount) + " " + std::to_string(h->m_BetPrice) + " " +
+                   std::to_string(h->m_BetWinnings));
         }
         total += h->m_BetWinnings;
         ++place;

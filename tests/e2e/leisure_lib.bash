@@ -1,0 +1,84 @@
+# Shared by the leisure-day drives (sourced after lib/drive.bash): the log read as a ledger, presses
+# waited for on their log lines, the planner and its Play button.
+
+NAV_Y=575; PLAY_X=758
+T0="$(date +%s)"
+mark() { echo "$1 $(($(date +%s) - T0)) s" >>"$OUT/timing.txt"; }
+
+# The log as a ledger.
+lines() { grep -a -c "" "$LOG"; }
+# Log lines after line $1 that start with $2, the prefix cut off.
+since() { tail -n +"$(($1 + 1))" "$LOG" | tr -d '\r' | grep -a "^$2" | sed "s/^$2//"; }
+sum_since() { since "$1" "$2" | awk '{ s += $1 } END { print s + 0 }'; }
+# The cash paid out and taken in since line $1.
+cash_in() { since "$1" "UpdateCash:" | awk '$1 > 0 { s += $1 } END { print s + 0 }'; }
+cash_out() { since "$1" "UpdateCash:" | awk '$1 < 0 { s -= $1 } END { print s + 0 }'; }
+
+# A press waited for on a log line, pressed once more when the line does not follow (a busy machine can
+# drop a press that comes before the screen listens).
+press_for() {   # x y pattern label
+    local before
+    before="$(log_count "$3")"
+    press_at "$1" "$2"
+    wait_log "$3" 150 "$before" && return 0
+    alive "after $4"
+    press_at "$1" "$2"
+    wait_log "$3" 300 "$before" || fail "no $3 after $4"
+}
+
+# A planner slot set to an activity of the spend-time chooser (its buttons in the right column).
+plan() {   # slot-x slot-y choice-y label
+    local before
+    before="$(log_count "^Routed btn_Planner_")"
+    open_chooser "$1" "$2"
+    press_at 458 "$3"
+    wait_log "^Routed btn_Planner_" 150 "$before" && return 0
+    press_at 458 "$3"
+    wait_log "^Routed btn_Planner_" 300 "$before" || fail "the chooser did not take $4"
+}
+
+# Play until the day's game shows its log line.
+play_to() {   # pattern label
+    local before
+    before="$(log_count "$1")"
+    for press in 1 2 3; do
+        click $PLAY_X $NAV_Y "play-$2-$press"
+        wait_log "$1" 100 "$before" && return 0
+    done
+    fail "Play did not open the $2"
+}
+
+# A new career from the title screen, its options left as they are.
+new_career() {
+    open_game 1
+    click 400 272 new-career
+    press_at 440 131; type_text "Ada"; key Tab
+    press_at 440 167; type_text "Quill"; key Tab
+    click 760 575 proceed
+    click 630 516 options-ok
+}
+
+# Escape pauses the game (pressed again when the pause does not follow); the pause overlay's Quit ends it
+# with the log line $1 and the home screen opens.
+pause_and_quit() {   # end-pattern label
+    local before homes
+    before="$(log_count "^Pause:1")"
+    for _ in 1 2 3; do
+        key Escape
+        wait_log "^Pause:1" 60 "$before" && break
+    done
+    [ "$(log_count "^Pause:1")" -gt "$before" ] || fail "Escape did not pause the $2"
+    shot "$2-paused"
+    homes="$(log_count "^SetUpScreen_Home")"
+    press_for 400 382 "$1" "the pause overlay's Quit ($2)"
+    wait_log "^SetUpScreen_Home" 100 "$homes" || fail "Quit did not lead home from the $2"
+    shot "$2-home"
+}
+
+# The instructions overlay of a game: shot when it is up, closed with Space.
+close_instructions() {   # game
+    wait_log "^Instructions:$1" 300 0 || fail "the $1 instructions did not open"
+    sleep 1
+    shot "$1-instructions"
+    key space
+}
