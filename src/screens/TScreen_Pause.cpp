@@ -9,6 +9,7 @@
 #include "gui/qorpad.h"
 #include "match/TEngine_Match.h"
 #include "minigames/darts/TEngine_Darts.h"
+#include "minigames/karting/TCar.h"
 #include "minigames/karting/TTrack.h"
 #include "platform/Draw2D.h"
 #include "platform/Input.h"
@@ -53,7 +54,14 @@ int TScreen_Pause::SetUp() {
 }
 
 TQorPad* TScreen_Pause::PausePad() {
-    // The human's pad on court in a match or drill. The kart race's pad is not asked for yet.
+    // The kart race pauses on its human kart's pad: the race step polls that pad, which takes the pause
+    // key's hits before the Escape test below could see them.
+    const int mode = gEngineMode == 1 ? enginemode : gEngineMode;
+    if (mode == 3) {
+        const TCarPtr car = TCar::SelectHumanCar();
+        return car && car->qorpad ? car->qorpad.get() : nullptr;
+    }
+    // The human's pad on court in a match or drill.
     if (const auto human = TEngine_Match::GetHumanPlayer()) return human->qorpad.get();
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // of days looks after the stable's horses.
 #include <gtest/gtest.h>
 
+#include "gui/TControlBindings.h"
 #include "gui/qor_GUI.h"
 #include "minigames/darts/TEngine_Darts.h"
 #include "minigames/karting/TCar.h"
@@ -10,6 +11,7 @@
 #include "minigames/karting/TTrack.h"
 #include "minigames/stable/THorse.h"
 #include "minigames/stable/TScreen_Stable.h"
+#include "platform/Input.h"
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Pause.h"
 #include "ScreenWorld.h"
@@ -99,6 +101,38 @@ TEST_F(LeisureDays, PauseHoldsTheTrackAndQuitEndsTheGame) {
     TScreen_Pause::PauseEngine(1);
     TScreen_Pause::Quit();
     EXPECT_EQ(gEngineMode, ENGINE_MANAGEMENT);
+}
+
+// The kart race polls its human kart's pad at every step, and the pad's pause button (bound to Escape as
+// well) takes the key's hit: the pause test reads that pad, both to pause and to go on.
+TEST_F(LeisureDays, TheKartPadsPauseButtonPausesTheRace) {
+    NewCareer();
+    const TControlBindings::Binding saved = TControlBindings::j_Pause;
+    TControlBindings::j_Pause = {27, 4};   // the options' default: Escape and the pad's fifth button
+    TEngine_Driving::updatesPerSecond = 60;
+    TEngine_Driving::SetUpEngine();
+    gTrack = TTrack::Create();
+    PlayDay(2);
+    TControlBindings::j_Pause = saved;
+    ASSERT_EQ(gEngineMode, ENGINE_KARTING);
+    gTrack->racestatus = 1;   // the lights are out
+    const auto press = [] {
+        plat::InjectKey(27, true);
+        plat::InjectKey(27, false);
+    };
+    press();
+    TEngine_Driving::Update();   // the human kart's step polls its pad
+    TScreen_Pause::CheckPause();
+    EXPECT_EQ(gEngineMode, 1);
+    EXPECT_EQ(gTrack->mode, 2);
+    press();
+    TScreen_Pause::CheckPause();
+    EXPECT_EQ(gEngineMode, ENGINE_KARTING);
+    EXPECT_EQ(gTrack->mode, 1);
+
+    TEngine_Driving::Update();   // nothing pressed: the race runs on
+    TScreen_Pause::CheckPause();
+    EXPECT_EQ(gEngineMode, ENGINE_KARTING);
 }
 
 TEST_F(LeisureDays, PassingDaysCareForTheHorses) {
