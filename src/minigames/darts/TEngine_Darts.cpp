@@ -211,7 +211,15 @@ void TEngine_Darts::DrawAim() {
 
 void TEngine_Darts::Render(float) {
     ResetDrawing("FFFFFF", 1, 1, 0, 3);
-    if (imgBg_Darts) plat::DrawImageRect(imgBg_Darts, 0, 0, static_cast<float>(gScreenW), static_cast<float>(gScreenH), 0);
+    if (imgBg_Darts) {
+        // At its own size the picture is drawn texel on pixel: the same pixels as the stretched draw, and
+        // far cheaper for a software rasteriser to fill than a filtered one.
+        if (plat::ImageWidth(imgBg_Darts) == gScreenW && plat::ImageHeight(imgBg_Darts) == gScreenH) {
+            plat::DrawImage(imgBg_Darts, 0, 0, 0);
+        } else {
+            plat::DrawImageRect(imgBg_Darts, 0, 0, static_cast<float>(gScreenW), static_cast<float>(gScreenH), 0);
+        }
+    }
     if (img_DartBoard) {
         plat::DrawImage(img_DartBoard, static_cast<float>(gScreenW / 2 - 240), static_cast<float>(gScreenH / 2 - 240), 0);
     }
