@@ -48,16 +48,6 @@ play_to() {   # pattern label
     fail "Play did not open the $2"
 }
 
-# A new career from the title screen, its options left as they are.
-new_career() {
-    open_game 1
-    click 400 272 new-career
-    press_at 440 131; type_text "Ada"; key Tab
-    press_at 440 167; type_text "Quill"; key Tab
-    click 760 575 proceed
-    click 630 516 options-ok
-}
-
 # Escape pauses the game (pressed again when the pause does not follow); the pause overlay's Quit ends it
 # with the log line $1 and the home screen opens.
 pause_and_quit() {   # end-pattern label

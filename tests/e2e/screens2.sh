@@ -22,12 +22,7 @@ help_page() {   # label
 }
 
 # --- Run 1: a new career through the screens. ---
-open_game 1
-click 400 272 new-career
-press_at 440 131; type_text "Ada"; key Tab
-press_at 440 167; type_text "Quill"; key Tab
-click 760 575 proceed
-click 630 516 options-ok
+new_career
 shot home
 help_page home
 

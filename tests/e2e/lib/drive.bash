@@ -291,3 +291,13 @@ check_log() {
         fail "gadgets, images or help pages were missing ($1)"
     fi
 }
+
+# A new career from the title screen, its options left as they are.
+new_career() {
+    open_game 1
+    click 400 272 new-career
+    press_at 440 131; type_text "Ada"; key Tab
+    press_at 440 167; type_text "Quill"; key Tab
+    click 760 575 proceed
+    click 630 516 options-ok
+}

@@ -35,6 +35,7 @@
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 #include "../MatchStandIns.h"
+#include "MatchDisplay.h"
 
 namespace {
 
@@ -114,20 +115,7 @@ protected:
         static bool made = false;
         if (made) return;
         made = true;
-        ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
-        RegisterEmbeddedFiles();
-        ASSERT_EQ(TGlobal::Graphics3D(800, 600, 0, 2, 60), 0);
-        TZarn2D::BeginVelt2D();
-        gScreenW = 800;
-        gScreenH = 600;
-        gAppLoc = CV_DATA_ROOT_DIR;
-        gSaveLoc = cvtest::MakeTempDir("simulated-match") + "/";
-        locale_Init();
-        LoadLocaleFile(std::string(CV_DATA_ROOT_DIR) + "Languages/Languages.kvt");
-        SetCurrentLocale("en");
-        M::links = {};
-        M::SetUp();
-        matchtest::StandInTimelines();
+        matchtest::OpenMatchDisplay("simulated-match");
     }
 
     static Played Play(int games, int sets, int surface, int difficulty, int32_t seed, long bound) {

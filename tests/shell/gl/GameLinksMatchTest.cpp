@@ -11,6 +11,7 @@
 
 #include "../../career/TourTestWorld.h"
 #include "../../match/MatchStandIns.h"
+#include "../../match/gl/MatchDisplay.h"
 #include "career/TScreenMessage.h"
 #include "engine3d/TGlobal.h"
 #include "engine3d/TZarn2D.h"
@@ -41,20 +42,7 @@ public:
 class GameLinksMatch : public cvtest::TourWorld {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "offscreen");
-        RegisterEmbeddedFiles();
-        ASSERT_EQ(TGlobal::Graphics3D(800, 600, 0, 2, 60), 0);
-        TZarn2D::BeginVelt2D();
-        gScreenW = 800;
-        gScreenH = 600;
-        gAppLoc = CV_DATA_ROOT_DIR;
-        gSaveLoc = cvtest::MakeTempDir("game-links-match") + "/";
-        locale_Init();
-        LoadLocaleFile(std::string(CV_DATA_ROOT_DIR) + "Languages/Languages.kvt");
-        SetCurrentLocale("en");
-        M::links = {};
-        M::SetUp();
-        matchtest::StandInTimelines();
+        matchtest::OpenMatchDisplay("game-links-match");
     }
 
     void SetUp() override {
