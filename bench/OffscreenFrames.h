@@ -1,6 +1,8 @@
 #pragma once
 // What the 2D screen benchmarks share: an offscreen display set up as the game sets up its own, and the
 // frames-per-second loop around one frame's drawing.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +46,27 @@ inline double FramesPerSecond(int frames, const std::function<void()>& frame) {
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return frames / s;
+}
+
+// Seconds of CPU used by the process so far, all threads (the software rasterizer's included).
+inline double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs `body` 30 times to warm up, then `frames` times, and prints the rate with wall and CPU time a frame.
+template <typename Body>
+void TimeFrames(const char* what, const Body& body, int frames) {
+    for (int i = 0; i < 30; ++i) body();
+    const double c0 = CpuSeconds();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) body();
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpus = CpuSeconds() - c0;
+    std::printf("  %-34s %7.1f fps (%.3f ms/frame wall, %.3f ms/frame CPU over all threads)\n", what, frames / secs,
+                1000.0 * secs / frames, 1000.0 * cpus / frames);
 }
 
 }  // namespace benchframes

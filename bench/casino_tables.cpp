@@ -1,7 +1,6 @@
 // Frames per second of each casino table's frame at 800x600 offscreen with the frame pacing off (blackjack
 // mid-hand, roulette spinning, fruit machine spinning), then the CPU time an idle roulette screen uses over
 // 10 seconds with the pacing on. Usage: bench_casino_tables [frames] [idle seconds]
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,13 +26,6 @@
 #include "services/Random.h"
 
 namespace {
-double CpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 double Fps(int frames, const std::function<void()>& frame) {
     return benchframes::FramesPerSecond(frames, [&] {
         ResetDrawing("FFFFFF", 1, 1, 0, 3);
@@ -91,7 +83,7 @@ int main(int argc, char** argv) {
     // An idle roulette screen with its pacing on.
     gCasinoPacing = true;
     gRoulette->bet.fill(0);
-    const double cpu0 = CpuSeconds();
+    const double cpu0 = benchframes::CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     int idleFrames = 0;
     while (std::chrono::steady_clock::now() - start < std::chrono::seconds(idleSeconds)) {
@@ -103,7 +95,7 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("idle roulette, pacing on: %d frames in %.1f s, CPU %.2f s (%.0f%% of one core)\n", idleFrames, wall,
-                CpuSeconds() - cpu0, 100 * (CpuSeconds() - cpu0) / wall);
+                benchframes::CpuSeconds() - cpu0, 100 * (benchframes::CpuSeconds() - cpu0) / wall);
     plat::CloseGraphics();
     return 0;
 }

@@ -1,8 +1,6 @@
 // Frames per second of qor_Refresh for a busy management screen: 12 panels, 4 tables of 50 rows and
 // 60 buttons, 800x600, offscreen. Uses the data root's skin when it has one, else draws a plain skin.
-#include <sys/resource.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -92,24 +90,9 @@ int main() {
         clearAndFlip();
         plat::Flip(0);
     };
-    auto cpu = [] {
-        rusage u{};
-        getrusage(RUSAGE_SELF, &u);
-        return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    };
-    auto run = [&](const char* what, const auto& body, int frames) {
-        for (int i = 0; i < 30; ++i) body();
-        const double c0 = cpu();
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i) body();
-        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const double cpus = cpu() - c0;
-        std::printf("  %-22s %6.1f fps (%.3f ms/frame wall, %.3f ms/frame CPU over all threads)\n", what,
-                    frames / secs, 1000.0 * secs / frames, 1000.0 * cpus / frames);
-    };
     std::printf("gui_refresh: 12 panels, 4 tables x 50 rows, %d buttons, 800x600\n", buttons);
-    run("clear + flip only:", empty, 300);
-    run("clear + qor_Refresh + flip:", frame, 600);
+    benchframes::TimeFrames("clear + flip only:", empty, 300);
+    benchframes::TimeFrames("clear + qor_Refresh + flip:", frame, 600);
     plat::CloseGraphics();
     return 0;
 }
