@@ -90,7 +90,6 @@ int TEngine_Match::AddGame(int k) {
     games[k] += 1;
     const std::string name = player[k] ? Upper(player[k]->lname) : std::string();
     Notice(gScreenH / 2 - 50, GetLocaleText("GAME") + " " + name, 2000);
-    if (InTieBreak()) Notice(gScreenH / 2 - 50, GetLocaleText("TIE BREAK"), 2000);
     history[sets[0] + sets[1]][k] += 1;
     const int n = noofgames;
     const int o = 1 - k;
@@ -98,6 +97,8 @@ int TEngine_Match::AddGame(int k) {
         AddSet(k);
         return 0;
     }
+    // Only a set that goes on reaches its tie-break: two games clear at twice N games in all ends it instead.
+    if (InTieBreak()) Notice(gScreenH / 2 - 50, GetLocaleText("TIE BREAK"), 2000);
     if (GetTotalGamesPlayed() % 2 == 1) SwitchEnds();
     SetUpServe(1 - server);
     return 0;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MatchTestFixture.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
 
 namespace {
@@ -150,6 +151,46 @@ TEST_F(MatchTest, TieBreakServesInTwosChangesEndsEverySixAndWinsByTwo) {
     EXPECT_EQ(M::games, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(M::points, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(M::GetTotalGamesPlayed(), 7);
+}
+
+// Every notice created, read from the log: a notice wiped by the set's end in the same step leaves no trace
+// in the list, but was still put up.
+std::vector<std::string>& CreatedNotices() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+TEST_F(MatchTest, TieBreakNoticedOnlyWhenTheSetGoesOnToIt) {
+    struct Case {
+        const char* name;
+        int games, sets;
+        std::string points;
+        bool tieBreak;
+    };
+    const std::string twoAll = Game('0') + Game('1') + Game('0') + Game('1');
+    const std::vector<Case> cases = {
+        {"N=3, one set: 2-3 then 2-4 ends the match", 3, 1, twoAll + Game('1') + Game('1'), false},
+        {"N=3, three sets: 4-2 ends the first set", 3, 3, twoAll + Game('0') + Game('0'), false},
+        {"N=6: 7-5 ends the set", 6, 1,
+         Game('0') + Game('1') + Game('0') + Game('1') + Game('0') + Game('1') + Game('0') + Game('1') +
+             Game('0') + Game('1') + Game('0') + Game('0'),
+         false},
+        {"N=3: 3-3 goes to the tie-break", 3, 1, twoAll + Game('0') + Game('1'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartMatch(c.games, c.sets);
+        CreatedNotices().clear();
+        AppLogMode(1, [](const std::string& line) { CreatedNotices().push_back(line); });
+        Play(c.points);
+        AppLogMode(0, nullptr);
+        bool noticed = false;
+        for (const std::string& line : CreatedNotices()) {
+            if (line.find("Create message: " + GetLocaleText("TIE BREAK")) != std::string::npos) noticed = true;
+        }
+        EXPECT_EQ(noticed, c.tieBreak);
+        EXPECT_EQ(M::InTieBreak(), c.tieBreak);
+    }
 }
 
 TEST_F(MatchTest, ServeCodesAndEnergyAndDrills) {
