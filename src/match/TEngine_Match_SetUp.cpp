@@ -40,12 +40,24 @@ TTexturePtr Dress(const std::string& file, const TEntityPtr& floor, float u, flo
     EntityTexture(floor, tex, 0, 0);
     return tex;
 }
+
+// Who plays in a slot, for the log: "slot 1 human Ada Quill".
+std::string SlotLine(int slot, const std::shared_ptr<TVirodo_Player>& p, int controller) {
+    return "slot " + std::to_string(slot) + (controller == 1 ? " human " : " computer ") +
+           (p ? p->GetFullName() : std::string("nobody"));
+}
 }  // namespace
 
 int TEngine_Match::SetUpMatch(const std::shared_ptr<TVirodo_Player>& player1, int controller1,
                               const std::shared_ptr<TVirodo_Player>& player2, int controller2, int surface_,
                               const std::shared_ptr<TFixture>& fixture_, int drillType, int drillLevel) {
     gEngineMode = ENGINE_MATCH;
+    if (player2) {
+        AppLog("SetUpMatch: " + SlotLine(0, player1, controller1) + ", " + SlotLine(1, player2, controller2));
+    } else {
+        AppLog("SetUpMatch: " + SlotLine(0, player1, 1) + ", drill " + std::to_string(drillType) + " level " +
+               std::to_string(drillLevel));
+    }
     const Options o = GetOptions();
     noofgames = o.games;
     noofsets = o.sets;

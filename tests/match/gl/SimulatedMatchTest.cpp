@@ -23,6 +23,8 @@
 #include "engine3d/TMesh.h"
 #include "engine3d/TLight.h"
 #include "engine3d/TZarn2D.h"
+#include "gui/TQorPad.h"
+#include "gui/TQorPadButton.h"
 #include "match/TBall.h"
 #include "match/TEngine_Match.h"
 #include "platform/Graphics.h"
@@ -118,7 +120,9 @@ protected:
         matchtest::OpenMatchDisplay("simulated-match");
     }
 
-    static Played Play(int games, int sets, int surface, int difficulty, int32_t seed, long bound) {
+    // With a human slot (0 or 1), that player is the human's, who only ever presses the shot button while he
+    // is to serve, as a player giving his points away does.
+    static Played Play(int games, int sets, int surface, int difficulty, int32_t seed, long bound, int human = -1) {
         SeedRnd(seed);
         gGameTime = 0;
         M::links = {};
@@ -141,7 +145,7 @@ protected:
         }
         auto fixture = std::make_shared<TFixture>();
         fixture->stage = 2;
-        M::SetUpMatch(p[0], 0, p[1], 0, surface, fixture, 0, 0);
+        M::SetUpMatch(p[0], human == 0 ? 1 : 0, p[1], human == 1 ? 1 : 0, surface, fixture, 0, 0);
         M::state = M::SERVICE;   // the pre-match screen's Play
 
         Played out;
@@ -150,6 +154,9 @@ protected:
         int hits = 0;
         while (out.steps < bound && gEngineMode == ENGINE_MATCH) {
             gGameTime += gUpdateMillis;
+            if (human >= 0 && M::state == M::SERVICE && M::server == human && p[human]->qorpad) {
+                if (TQorPadButton* shot = p[human]->qorpad->GetButton(1)) shot->gHits = 1;
+            }
             M::Update();
             // The frames are not drawn; notices still run out with the game clock.
             if (TScreenMessage::list) {
@@ -220,6 +227,18 @@ TEST_P(SimulatedMatchCase, ComputerAgainstComputerPlaysToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Table, SimulatedMatchCase,
                          ::testing::Values(Case{3, 1, 1, 2, 101}, Case{3, 1, 2, 1, 202}, Case{3, 1, 3, 3, 303},
                                            Case{3, 3, 1, 3, 404}));
+
+// The human's player in either slot, who only serves: the computer must take its place to receive after
+// every change of ends, and the match ends.
+TEST_F(SimulatedMatch, AHumanWhoOnlyServesLosesToTheEnd) {
+    for (int human : {0, 1}) {
+        SCOPED_TRACE(human);
+        const Played m = Play(3, 1, 1, 2, 606 + human, 400000, human);
+        ASSERT_TRUE(m.ended) << "still playing after " << m.steps << " steps, " << m.winners.size() << " points\n"
+                             << m.stall;
+        EXPECT_EQ(m.result, 2 - human);
+    }
+}
 
 TEST_F(SimulatedMatch, SameSeedSameMatch) {
     const Played a = Play(3, 1, 1, 2, 777, 400000);
