@@ -71,6 +71,7 @@ int TEngine_Match::SetUpTraining() {
 int TEngine_Match::AddTrainingPoints(int points) {
     trainingscore += points;
     if (trainingscore >= targetscore) {
+        AppLog("Drill passed: " + std::to_string(trainingscore) + " of " + std::to_string(targetscore));
         Instructions(GetLocaleText("CMESSAGE_TRAININGSUCCESS", ""), CSTATE_SUCCESS);
         doinstrucs = 30;
     }

@@ -7,10 +7,23 @@
 #include "match/TEngine_Match.h"
 #include "match/TEngine_Match_Calls.h"
 #include "platform/Input.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/Drawing.h"
 
 int gAppSuspended = 0;
+
+namespace {
+
+// The drill's overlay over the court (its instructions, or its end), up until the player's continue.
+void DrillOverlay() {
+    if (!TEngine_Match::links.doInstrucs) return;
+    AppLog("Drill overlay up");
+    TEngine_Match::links.doInstrucs();
+    AppLog("Drill overlay closed");
+}
+
+}  // namespace
 
 int TEngine_Match::Update() {
     PollQorPads();
@@ -36,12 +49,13 @@ int TEngine_Match::Update() {
     const int overlay = links.instrucState ? links.instrucState() : 0;
     if (trainingtype > 0 && doinstrucs == 0 && trainingballs <= 0 && overlay == 0 && TBall::CountLiveBalls() == 0) {
         doinstrucs = 30;
+        AppLog("Drill failed: " + std::to_string(trainingscore) + " of " + std::to_string(targetscore));
         if (links.setUpInstrucs) links.setUpInstrucs(GetLocaleText("CMESSAGE_TRAININGFAILURE", ""), 2);
-        if (links.doInstrucs) links.doInstrucs();
+        DrillOverlay();
     }
     if (doinstrucs > 0) {
         --doinstrucs;
-        if (doinstrucs == 0 && links.doInstrucs) links.doInstrucs();
+        if (doinstrucs == 0) DrillOverlay();
     }
     UpdateWorld(1);
     return 0;
