@@ -1,4 +1,7 @@
 // One fixed logic step of a match or drill, the continue input and the players' readiness gate.
+#include <cstdio>
+#include <string>
+
 #include "career/TScreenMessage.h"
 #include "career/TVirodo_Player.h"
 #include "engine3d/Commands_Display.h"
@@ -8,6 +11,7 @@
 #include "match/TEngine_Match_Calls.h"
 #include "platform/Input.h"
 #include "services/AppLog.h"
+#include "shell/EngineLoop.h"
 #include "services/Locale.h"
 #include "shell/Drawing.h"
 
@@ -21,6 +25,25 @@ void DrillOverlay() {
     AppLog("Drill overlay up");
     TEngine_Match::links.doInstrucs();
     AppLog("Drill overlay closed");
+}
+
+// Steps the current serve has waited for the players.
+int waitingSteps = 0;
+
+// Where everyone stands while a serve waits for them, for the log: a match that never goes on can be read
+// from it.
+void LogServeWaiting() {
+    using M = TEngine_Match;
+    std::string line = "Serve waits: notices " + std::to_string(TScreenMessage::Count());
+    for (int k = 0; k < M::noofplayers && k < 2; ++k) {
+        const auto& p = M::player[k];
+        if (!p) continue;
+        char place[160];
+        std::snprintf(place, sizeof place, "; slot %d at (%.0f, %.0f) to (%.0f, %.0f) facing %d ", k, p->x, p->z,
+                      p->desx, p->desz, p->facing);
+        line += place + p->GetStringState() + " " + p->GetStringAnim();
+    }
+    AppLog(line);
 }
 
 }  // namespace
@@ -37,6 +60,14 @@ int TEngine_Match::Update() {
     matchcalls::TargetUpdateAll();
     for (int k = 0; k < noofplayers && k < 2; ++k) {
         if (player[k]) matchcalls::PlayerUpdate(*player[k]);
+    }
+    if (state == SERVICE && CheckPlayersReady() == 0) {
+        if (++waitingSteps * gUpdateMillis >= 15000) {
+            waitingSteps = 0;
+            LogServeWaiting();
+        }
+    } else {
+        waitingSteps = 0;
     }
     if (doinstrucs == 0) matchcalls::EmitterUpdateAll();
     matchcalls::BallUpdateAll();
