@@ -5,14 +5,17 @@
 
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
 #include "platform/System.h"
 #include "career/TScreenMessage.h"
 #include "screens/ScreenSetUps.h"
+#include "services/AppLog.h"
 #include "shell/Drawing.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "shell/EngineMode.h"
 #include "shell/MusicRotation.h"
+#include "shell/ShutDown.h"
 #include "shell/Tuning.h"
 
 int gUpdatesPerSecond = 60;
@@ -43,6 +46,14 @@ TEngineLoopHooks DefaultEngineLoopHooks() {
     hooks.update = [](int mode) { EngineUpdate(mode); };
     hooks.render = [](float tween) { RenderEngineFrame(tween); };
     hooks.checkPause = [] { TScreen_Pause_CheckPause(); };
+    hooks.checkQuit = [] {
+        // A closed window ends the program now, as it does in the menus: the game under way keeps no result
+        // and the career stays as last saved.
+        if (plat::AppTerminate()) {
+            AppLog("Quit requested during engine mode " + std::to_string(gEngineMode));
+            ShutDown();
+        }
+    };
     return hooks;
 }
 
@@ -68,6 +79,7 @@ void RunEngineLoop(const TEngineLoopHooks& hooks) {
         if (gEngineMode == ENGINE_MANAGEMENT) return;
         if (hooks.render) hooks.render(tween);
         if (hooks.checkPause) hooks.checkPause();
+        if (hooks.checkQuit) hooks.checkQuit();
         if (gEngineMode == ENGINE_MANAGEMENT) return;
     }
 }

@@ -19,6 +19,7 @@ struct TEngineLoopHooks {
     std::function<void(int mode)> update;      // one logic step of the mode
     std::function<void(float tween)> render;   // one frame
     std::function<void()> checkPause;          // after each render
+    std::function<void()> checkQuit;           // after the pause check; may end the program
 };
 
 TEngineLoopHooks DefaultEngineLoopHooks();

@@ -7,6 +7,7 @@
 #include "shell/EngineLoop.h"
 #include "shell/GameClock.h"
 #include "shell/EngineMode.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -140,6 +141,32 @@ TEST_F(EngineLoopTest, PausedModeStepsThroughTheOverlayAndResumes) {
     };
     RunEngineLoop(h);
     EXPECT_EQ(modes, (std::vector<int>{5, 5, 1, 1, 5}));
+}
+
+// A closed window during a match or game ends the program at once (status 0), as it does in the menus,
+// instead of waiting for the game's end; without a request the run goes on.
+TEST_F(EngineLoopTest, AQuitRequestEndsTheProgramDuringTheRun) {
+    SetUpdateRate(100);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto run = [](bool requested) {
+        int64_t now = 0;
+        int frames = 0;
+        TEngineLoopHooks h;
+        h.clock = [&] { return now; };
+        h.music = [&] { now += 10; };
+        h.update = [](int) {};
+        h.render = [&](float) {
+            if (++frames == 3 && requested) plat::InjectQuit();
+        };
+        h.checkPause = [&] {
+            if (frames == 6) gEngineMode = 0;
+        };
+        h.checkQuit = DefaultEngineLoopHooks().checkQuit;
+        RunEngineLoop(h);
+        return frames;
+    };
+    EXPECT_EXIT(run(true), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(run(false), 6);
 }
 
 }  // namespace
