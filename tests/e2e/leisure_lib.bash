@@ -72,3 +72,12 @@ close_instructions() {   # game
     shot "$1-instructions"
     key space
 }
+
+# The drives' save tool (built beside the program): a career written with known values into the run's
+# HOME, where the title screen's Load finds it, and a save read back through the career code.
+#   save_tool write <save name> <cash> [stalls=<n>] [horse=<health>[:<f1-f2-f3-f4-f5>]]...
+#   save_tool read <save name> cash|stablesize|horses...   (horses: name, health, form; tab separated)
+save_tool() {   # write|read <save name> ...
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+        "$BUILD/e2e_save_tool" "$1" "$APP/$NAME.app/Contents/Resources/Data" "${@:2}"
+}
