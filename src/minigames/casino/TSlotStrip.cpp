@@ -43,6 +43,7 @@ void TSlotStrip::Spin(int n) {
 }
 
 void TSlotStrip::Nudge() {
+    nudgedFrom = fruit;
     yVel = 8;
     reelstopped = 0;
     spintime = CasinoMilliSecs();
@@ -54,6 +55,7 @@ void TSlotStrip::Settle(int i) {
     yPos1 = static_cast<float>(i * cell);
     yPos2 = yPos1 - static_cast<float>(reelH);
     fruit = i >= 0 && i < 8 ? i : 0;
+    nudgedFrom = -1;
     PlayCasinoSound(snd_SlotsStop);
     AppLog(GetLocaleText(FruitKeys[static_cast<size_t>(fruit)]));
     reelstopped = 1;
@@ -77,6 +79,8 @@ void TSlotStrip::Update() {
             if (p > reelH) p -= reelH;
             bool settled = false;
             for (int i = 0; i <= fruitCount; ++i) {
+                // On slow frames a nudge's short run can end in the first half of the cell it left.
+                if (i % fruitCount == nudgedFrom) continue;
                 if (i * cell <= p && p <= i * cell + cell / 2) {
                     Settle(i);
                     settled = true;
@@ -85,7 +89,11 @@ void TSlotStrip::Update() {
             }
             // A reel whose speed ran out in the second half of a cell would wait for ever: it clicks on to
             // the nearest cell instead.
-            if (!settled && yVel <= 0) Settle(((p + cell / 2) / cell) % fruitCount);
+            if (!settled && yVel <= 0) {
+                int nearest = ((p + cell / 2) / cell) % fruitCount;
+                if (nearest == nudgedFrom) nearest = (nearest + 1) % fruitCount;
+                Settle(nearest);
+            }
         }
     }
     if (yPos1 > static_cast<float>(reelH)) yPos1 = yPos2 - static_cast<float>(reelH);

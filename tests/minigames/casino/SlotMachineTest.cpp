@@ -216,6 +216,31 @@ TEST_F(CasinoWorld, SpentReelSettlesOnTheNearestCell) {
     EXPECT_EQ(bare.fruit, 0);
 }
 
+// A nudge moves its reel on by one fruit at the paced 60 frames a second and on any slower machine, where
+// its short run used to end in the cell it left and the nudge was spent for nothing.
+TEST_F(CasinoWorld, NudgeMovesTheReelOneFruitOnAtAnyFrameRate) {
+    for (int step : {17, 25, 34, 50, 100, 250}) {
+        for (int from = 0; from < 8; ++from) {
+            TSlotStrip reel;
+            Rig(reel);
+            reel.yPos1 = static_cast<float>(64 * from);
+            reel.yPos2 = reel.yPos1 - 512;
+            reel.fruit = from;
+            reel.Nudge();
+            int frames = 0;
+            while (reel.reelstopped == 0 && frames < 1000) {
+                now += step;
+                reel.Update();
+                ++frames;
+            }
+            ASSERT_EQ(reel.reelstopped, 1) << step << " ms frames from " << from;
+            EXPECT_EQ(reel.fruit, (from + 1) % 8) << step << " ms frames from " << from;
+            EXPECT_EQ(static_cast<int>(reel.yPos1) % 64, 0);
+            EXPECT_EQ(reel.nudgedFrom, -1);
+        }
+    }
+}
+
 TEST_F(SlotWorld, ReelsSettleLeftToRightAtEightMillisecondFrames) {
     for (int seed = 1; seed <= 40; ++seed) {
         SeedRnd(seed);
