@@ -118,7 +118,14 @@ open_game() {   # run name
     rm -f "$LOG"
     start "$1"
     local win
-    win="$(wait_window)" || fail "no settings dialog ($1)"
+    if ! win="$(wait_window)"; then
+        # A busy X server can refuse the display connection; the program then ends before its dialog.
+        grep -q "x11 not available" "$OUT/stderr-$1.txt" 2>/dev/null || fail "no settings dialog ($1)"
+        echo "the X server refused the display ($1); starting again" >&2
+        sleep 2
+        start "$1"
+        win="$(wait_window)" || fail "no settings dialog ($1)"
+    fi
     sleep 1.0
     press "$win" Return
     local tries=0
