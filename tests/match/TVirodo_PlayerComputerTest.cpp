@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "CourtTestFixture.h"
 
@@ -145,6 +146,30 @@ TEST_F(PlayerComputerTest, ChangingEndsLanes) {
     q.desx = 0.0f, q.desz = -70.0f, q.x = 0.0f, q.z = -70.0f;
     q.UpdateJoypadInputCPU();
     EXPECT_EQ(q.state, 0);   // nobody is made READY after the match
+}
+
+// While the computer walks the human's player to his place, a direction the human still holds (put in the
+// stick by each step's poll) must not push him: he reaches his place and is READY, whichever keys are held.
+TEST_F(PlayerComputerTest, HumanWalkedToHisPlaceWhateverHeHolds) {
+    M::state = M::SERVICE;
+    M::server = 0;
+    M::serveside = 1;
+    const float held[][2] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f}, {1.0f, 1.0f}};
+    for (const auto& h : held) {
+        SCOPED_TRACE(std::to_string(h[0]) + ", " + std::to_string(h[1]));
+        TP& p = P(1);   // the receiver, facing 2, far behind his baseline and wide
+        p.controller = 1;
+        p.state = 0;
+        p.x = -900.0f, p.z = 2200.0f, p.xvel = p.zvel = 0.0f;
+        int steps = 0;
+        for (; steps < 3000 && p.state == 0; ++steps) {
+            Stick(p, h[0], h[1]);
+            p.UpdateInput();
+            p.UpdateMovement();
+        }
+        EXPECT_EQ(p.state, 1) << "at (" << p.x << ", " << p.z << ") for (" << p.desx << ", " << p.desz << ")";
+        EXPECT_LT(std::hypot(p.x - p.desx, p.z - p.desz), 150.0f);
+    }
 }
 
 TEST_F(PlayerComputerTest, HittingPosition) {
