@@ -56,13 +56,19 @@ close_overlay() {   # n-th overlay of the drill, label
 start=$SECONDS
 close_overlay 1 instructions
 
-# Each ball: a press tosses it, the next one (with the meter part filled) strikes it.
+# Each ball: a press tosses it, the next one (with the meter part filled) strikes it. The next ball is tossed
+# only once this one has ended (the next serve set up): the shot key also closes the drill's overlays, so no
+# press may come after the drill's end.
+ended() {
+    [ "$(count_since "$from" "^Drill passed\|^Drill failed")" -gt 0 ]
+}
 first=1
-until [ "$(count_since "$from" "^Drill passed\|^Drill failed")" -gt 0 ]; do
+until ended; do
     alive "during the drill"
     [ $((SECONDS - start)) -lt 300 ] || fail "the drill did not end within 300 s"
     throws="$(count_since "$from" "^ThrowBall")"
     hits="$(count_since "$from" "^HitBall")"
+    serves="$(count_since "$from" "^SetUpServeTraining")"
     shoot
     for _ in $(seq 1 20); do
         [ "$(count_since "$from" "^ThrowBall")" -gt "$throws" ] && break
@@ -71,20 +77,22 @@ until [ "$(count_since "$from" "^Drill passed\|^Drill failed")" -gt 0 ]; do
     if [ "$(count_since "$from" "^ThrowBall")" -gt "$throws" ]; then
         sleep 0.4
         [ "$first" = 1 ] && shot drill-meter
-        shoot
+        ended || shoot
         for _ in $(seq 1 30); do
             [ "$(count_since "$from" "^HitBall")" -gt "$hits" ] && break
             sleep 0.1
         done
-        if [ "$first" = 1 ]; then
-            sleep 0.5
-            shot drill-serve
-            first=0
-        fi
+        [ "$first" = 1 ] && shot drill-serve
+        for _ in $(seq 1 60); do
+            ended && break
+            [ "$(count_since "$from" "^SetUpServeTraining")" -gt "$serves" ] && break
+            sleep 0.1
+        done
+        [ "$first" = 1 ] && shot drill-scoreboard
+        first=0
     fi
-    sleep 0.5
+    sleep 1.0
 done
-shot drill-scoreboard
 echo "drill in $((SECONDS - start)) s: $(count_since "$from" '^ThrowBall') balls tossed, " \
     "$(grep -a -o '^Drill \(passed\|failed\): .*' "$LOG" | tail -1)" >"$OUT/drill.txt"
 close_overlay 2 drill-end
