@@ -18,26 +18,6 @@ START_CASH=20000
 save_tool write "$SAVE" "$START_CASH" || fail "the save tool did not write the career"
 [ "$(save_tool read "$SAVE" cash)" = "$START_CASH" ] || fail "the written career does not hold \$$START_CASH"
 
-# The title screen's Load, the only save already selected in its list.
-load_career() {   # label
-    local homes
-    homes="$(log_count "^SetUpScreen_Home")"
-    click 400 332 "load-$1"
-    shot "load-panel-$1"
-    click 597 483 "load-$1"
-    wait_log "^SetUpScreen_Home" 100 "$homes" || fail "Load did not open the career's home screen ($1)"
-    grep -a -q "^LoadProfile:.*/Save/$SAVE.sav" "$LOG" || fail "Load read another save ($1)"
-}
-
-# Home's quit button, answered Yes: the career is saved and the title screen opens.
-quit_and_save() {   # label
-    local titles
-    titles="$(log_count "^SetUpScreen_Start")"
-    ANSWERS="Return"
-    click 774 25 "quit-$1"
-    wait_log "^SetUpScreen_Start" 100 "$titles" || fail "quitting did not lead to the title screen ($1)"
-}
-
 # The roulette's multiple of the stake for a chip on slot $1 when the ball lands on $2 (37 is 00).
 roulette_multiple() {   # slot number
     local slot=$1 n=$2 red=" 1 3 5 7 9 12 14 16 18 19 21 23 25 27 30 32 34 36 "
@@ -51,7 +31,7 @@ roulette_multiple() {   # slot number
 }
 
 open_game 1
-load_career casino
+load_career "$SAVE" casino
 shot home-loaded
 plan 48 143 250 casino       # Monday and Tuesday
 plan 48 196 310 racing       # Wednesday and Thursday
@@ -205,7 +185,7 @@ echo "casino: saved cash $CASINO_CASH = $START_CASH - $stakes + $won" >>"$OUT/le
 
 mark "before Race day"
 # --- Race day, the career loaded again ---
-load_career race
+load_career "$SAVE" race
 start="$(lines)"
 play_to "^SetUpNextRace" race-day
 shot raceday
@@ -222,18 +202,7 @@ shot race-running
 wait_log "^FinishRace" 900 0 || fail "the race did not finish"
 sleep 1
 shot race-result
-expect_win=0
-bets=0
-while read -r place type amount price won; do
-    if [ "$place" = 1 ]; then pay=$((amount * price))
-    elif [ "$place" = 2 ] && [ "$type" = 1 ]; then pay=$((amount / 2 * price))
-    elif [ "$place" = 3 ] && [ "$type" = 1 ]; then pay=$((amount / 3 * price))
-    else pay=0; fi
-    [ "$won" = "$pay" ] || fail "a bet ($place $type $amount at $price) won $won, the rules say $pay"
-    expect_win=$((expect_win + pay))
-    bets=$((bets + 1))
-done < <(since "$start" "RaceBet:")
-[ "$bets" = 2 ] || fail "$bets bets were settled, not 2"
+check_race_bets "$start" 2; expect_win=$WON
 [ "$(cash_out "$start")" = 75 ] || fail "the race day took $(cash_out "$start"), not 25 + 2 x 25"
 [ "$(cash_in "$start")" = "$expect_win" ] || fail "the race day paid $(cash_in "$start"), the rules say $expect_win"
 click 36 121 stable-home

@@ -81,3 +81,40 @@ save_tool() {   # write|read <save name> ...
     ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
         "$BUILD/e2e_save_tool" "$1" "$APP/$NAME.app/Contents/Resources/Data" "${@:2}"
 }
+
+# The title screen's Load with the run's save row chosen: the career's home screen opens from that save.
+load_career() {   # save-name label
+    local homes
+    homes="$(log_count "^SetUpScreen_Home")"
+    click 400 332 "load-$2"
+    shot "load-panel-$2"
+    click 650 273 "save-row-$2"
+    click 597 483 "load-$2"
+    wait_log "^SetUpScreen_Home" 300 "$homes" || fail "Load did not open the career's home screen ($2)"
+    since 0 "LoadProfile:" | tail -1 | grep -q "/Save/$1.sav" || fail "Load read another save than $1 ($2)"
+}
+
+# Home's quit button, answered Yes: the career is saved and the title screen opens.
+quit_and_save() {   # label
+    local titles
+    titles="$(log_count "^SetUpScreen_Start")"
+    ANSWERS="Return"
+    click 774 25 "quit-$1"
+    wait_log "^SetUpScreen_Start" 300 "$titles" || fail "quitting did not lead to the title screen ($1)"
+}
+
+# Every race bet settled since line $1 paid as the race day's rules say; the total won goes in WON.
+check_race_bets() {   # since-line expected-bets
+    local bets=0 place type amount price paid pay
+    WON=0
+    while read -r place type amount price paid; do
+        if [ "$place" = 1 ]; then pay=$((amount * price))
+        elif [ "$place" = 2 ] && [ "$type" = 1 ]; then pay=$((amount / 2 * price))
+        elif [ "$place" = 3 ] && [ "$type" = 1 ]; then pay=$((amount / 3 * price))
+        else pay=0; fi
+        [ "$paid" = "$pay" ] || fail "a bet ($place $type $amount at $price) won $paid, the rules say $pay"
+        WON=$((WON + pay))
+        bets=$((bets + 1))
+    done < <(since "$1" "RaceBet:")
+    [ "$bets" = "$2" ] || fail "$bets bets were settled, not $2"
+}

@@ -44,22 +44,6 @@ answer_until() {   # pattern count label
     fail "no $1 ($3)"
 }
 
-# Every settled bet since line $1 paid as the race day's rules say; the total won goes in WON.
-check_bets() {   # since-line expected-bets
-    local bets=0 place type amount price paid pay
-    WON=0
-    while read -r place type amount price paid; do
-        if [ "$place" = 1 ]; then pay=$((amount * price))
-        elif [ "$place" = 2 ] && [ "$type" = 1 ]; then pay=$((amount / 2 * price))
-        elif [ "$place" = 3 ] && [ "$type" = 1 ]; then pay=$((amount / 3 * price))
-        else pay=0; fi
-        [ "$paid" = "$pay" ] || fail "a bet ($place $type $amount at $price) won $paid, the rules say $pay"
-        WON=$((WON + pay))
-        bets=$((bets + 1))
-    done < <(since "$1" "RaceBet:")
-    [ "$bets" = "$2" ] || fail "$bets bets were settled, not $2"
-}
-
 # --- A career with money in the bank, loaded from the title screen. ---
 mark start
 save_tool write Stable $CASH0 >"$OUT/tool-write.txt" 2>&1 || fail "the save tool did not write the career"
@@ -68,12 +52,7 @@ stalls0="$(sed -n 2p "$OUT/save-0.txt")"
 [ "$(sed -n 1p "$OUT/save-0.txt")" = "$CASH0" ] || fail "the written career holds other cash"
 [ "$(wc -l <"$OUT/save-0.txt")" = 2 ] || fail "the written career already owns horses"
 open_game 1
-click 400 332 load-career
-shot load-panel
-click 650 273 save-row
-homes="$(log_count "^SetUpScreen_Home")"
-click 597 483 load
-wait_log "^SetUpScreen_Home" 300 "$homes" || fail "the loaded career did not open at home"
+load_career Stable first
 shot home-loaded
 ledger="$(lines)"
 plan 48 143 310 racing       # the week's first two days
@@ -97,7 +76,7 @@ shot race-1-running
 answer_until "^FinishRace" 0 race-1
 sleep 1
 shot race-1-result
-check_bets "$start" 2; won=$WON
+check_race_bets "$start" 2; won=$WON
 [ "$(cash_out "$start")" = 75 ] || fail "the first race took $(cash_out "$start"), not 25 + 2 x 25"
 [ "$(cash_in "$start")" = "$won" ] || fail "the first race paid $(cash_in "$start"), the bets won $won"
 echo "race 1: stakes 75, won $won" >>"$OUT/ledger.txt"
@@ -168,7 +147,7 @@ shot race-2-running
 answer_until "^RaceBet:" "$bets" race-2
 sleep 1
 shot race-2-result
-check_bets "$start" 1; won=$WON
+check_race_bets "$start" 1; won=$WON
 place="$(since "$start" "RaceBet:" | awk '{ print $1 }')"
 prize=0
 [ "$place" -le 3 ] && prize=${OWNERPRIZE[$place]}
@@ -181,8 +160,7 @@ echo "race 2: stake 25, won $won, owner's prize $prize (place $place)" >>"$OUT/l
 mark "before quit"
 click $HOME_X2 $NAV_Y2 stable-home
 shot home-after-races
-ANSWERS="Return"
-click 774 25 quit
+quit_and_save first
 exit_game
 check_log 1
 [ "$(since "$ledger" "UpdateCash:" | wc -l)" -gt 0 ] || fail "no payment was logged"
@@ -203,14 +181,9 @@ echo "saved: cash $cash, stalls $stalls, $horse health $health form $form" >>"$O
 # --- Started again, the career loaded and saved once more: the same stable and cash. ---
 mark "before reload"
 open_game 2
-click 400 332 load-career
-click 650 273 save-row
-homes="$(log_count "^SetUpScreen_Home")"
-click 597 483 load
-wait_log "^SetUpScreen_Home" 300 "$homes" || fail "the saved career did not load"
+load_career Stable again
 shot home-reloaded
-ANSWERS="Return"
-click 774 25 quit
+quit_and_save again
 exit_game
 check_log 2
 save_tool read Stable cash stablesize horses >"$OUT/save-2.txt" || fail "the career saved after the load does not load"
