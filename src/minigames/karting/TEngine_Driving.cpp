@@ -143,6 +143,7 @@ int TEngine_Driving::FreeDrive() {
         return 0;
     }
     gTrack->totallaps = 3;
+    gTrack->ReadBindingLabels();
     gEngineMode = 3;
     if (TKartLinks::setUpInstrucs) TKartLinks::setUpInstrucs(GetLocaleText("CMESSAGE_INSTRUCSKARTS"), 0);
     doinstrucs = 10;

@@ -114,6 +114,7 @@ int TTrack::LoadTrack(const std::string& trackName) {
     ReadTrackData(values);
     racestarttime = gGameTime;
     gridstarttime = 0;
+    lightsshown = -1;
     TCar::ResetStartingPositions();
     mapoffsetx = -1;
     mapoffsety = -1;

@@ -49,6 +49,10 @@ public:
     TWayPointList l_wallpoints;
     int currentrot = 0;
     float lightsalpha = 0.0f;
+    int lightsshown = -1;      // the start lights last logged, -1 none yet this race
+    // The control names the grid shows (accelerate, brake, left, right): read when the race is set up and
+    // when it goes on after a pause (whose options can rebind them), not asked of the options every frame.
+    std::array<std::string, 4> bindinglabels;
     int pitstop_op = 1;
     float pitstop_fuel = 1.0f;
     int pitstop_tyre = 1;
@@ -78,6 +82,7 @@ public:
     // The start-light sequence of one drawn frame; returns the highest light frame to draw on the grid
     // (0..3), or 4 once racing (drawn with lightsalpha).
     int StepStartLights();
+    void ReadBindingLabels();
 
     // Drawing (TTrack_Render.cpp).
     int Draw(float tween);

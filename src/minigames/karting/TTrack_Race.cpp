@@ -22,6 +22,7 @@ int TTrack::StepStartLights() {
     const bool debugStart = gDebugMode != 0 && plat::KeyHit(49) > 0;
     if (gGameTime > gridstarttime + 6000 || debugStart) {
         racestatus = 1;
+        AppLog("StartLights:4");
         racestarttime = gGameTime;
         const int difficulty = TCareerLinks::Get().Difficulty();
         for (const TCarPtr& car : TCar::list) {
@@ -36,7 +37,16 @@ int TTrack::StepStartLights() {
             }
         }
     }
+    // Each change of the lights is logged once, as the player sees it.
+    if (racestatus == 0 && shown != lightsshown) AppLog("StartLights:" + std::to_string(shown));
+    lightsshown = racestatus == 0 ? shown : 4;
     return shown;
+}
+
+void TTrack::ReadBindingLabels() {
+    for (int i = 0; i < 4; ++i) {
+        bindinglabels[static_cast<size_t>(i)] = TKartLinks::bindingLabel ? TKartLinks::bindingLabel(i) : std::string();
+    }
 }
 
 int TTrack::Update() {
@@ -49,6 +59,7 @@ int TTrack::Pause() {
     AppLog("PauseRace");
     if (mode == 2) {
         mode = 1;
+        ReadBindingLabels();
         TCar::PauseSound(0);
     } else {
         mode = 2;

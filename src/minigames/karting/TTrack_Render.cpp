@@ -100,8 +100,7 @@ int TTrack::DrawInfo() {
         if (gridstarttime == 0) gridstarttime = gGameTime;
         static const char* const KEYS[] = {"drive_Accelerate", "drive_Brake", "drive_SteerLeft", "drive_SteerRight"};
         for (int i = 0; i < 4; ++i) {
-            const std::string label = TKartLinks::bindingLabel ? TKartLinks::bindingLabel(i) : std::string();
-            DrawMyText(GetLocaleText(KEYS[i]) + ": " + label, static_cast<float>(gScreenW - 20), 20.0f + 20.0f * i, 2, 1,
+            DrawMyText(GetLocaleText(KEYS[i]) + ": " + bindinglabels[static_cast<size_t>(i)], static_cast<float>(gScreenW - 20), 20.0f + 20.0f * i, 2, 1,
                        1.0f, lightsalpha, 255, 255, 255);
         }
         const int shown = StepStartLights();

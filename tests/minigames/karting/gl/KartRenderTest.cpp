@@ -16,6 +16,7 @@
 #include "services/Locale.h"
 #include "services/Random.h"
 #include "shell/EmbeddedFiles.h"
+#include "shell/EngineMode.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
 
@@ -27,7 +28,7 @@ int B(uint32_t p) { return static_cast<int>(p & 0xFFu); }
 
 class KartRender : public cvtest::CareerWorld {
 protected:
-    void Race(int w, int h, const std::string& png) {
+    void OpenDisplay(int w, int h) {
         plat::GraphicsSettings s;
         s.width = w;
         s.height = h;
@@ -48,6 +49,9 @@ protected:
         TTrack::imgLights.reset();
         gTrack = TTrack::Create();
         SeedRnd(9);
+    }
+    void Race(int w, int h, const std::string& png) {
+        OpenDisplay(w, h);
         for (int id = 1; id <= 6; ++id) {
             auto d = std::make_shared<TDriver>();
             d->id = id;
@@ -69,11 +73,15 @@ protected:
         plat::Cls();
         TEngine_Driving::doinstrucs = 0;
         TEngine_Driving::Render(1.0f);
+        Save(w, h, png);
+    }
+    void Save(int w, int h, const std::string& png) {
         shot = plat::GrabPixmap(0, 0, w, h);
         ASSERT_TRUE(shot);
         plat::SavePixmapPNG(*shot, std::string(CV_TEST_BINARY_DIR) + "/" + png);
     }
     void TearDown() override {
+        TKartLinks::bindingLabel = nullptr;
         TCar::ClearAll();
         gTrack.reset();
         fnt_Small.reset();
@@ -120,6 +128,59 @@ TEST_F(KartRender, RaceAt800x600) {
 TEST_F(KartRender, RaceFillsA1024x768Display) {
     Race(1024, 768, "kart_race_1024.png");
     ExpectRace(*shot, 1024, 768);
+}
+
+// The grid shows the control names beside the start lights. They are asked of the options when the race is
+// set up and when it goes on after a pause (whose options can rebind them), never once a frame.
+TEST_F(KartRender, GridAsksTheControlNamesOncePerRace) {
+    OpenDisplay(800, 600);
+    int asked = 0;
+    std::string prefix = "Key";
+    TKartLinks::bindingLabel = [&](int control) {
+        ++asked;
+        return prefix + std::to_string(control);
+    };
+    TEngine_Driving::FreeDrive();
+    ASSERT_EQ(gTrack->mode, 1);
+    TEngine_Driving::doinstrucs = 0;
+    TEngine_Driving::UpdateOrigin();   // the camera on the player's kart on the grid
+    TEngine_Driving::UpdateOrigin();
+    auto frames = [&](const std::string& png) {
+        for (int frame = 0; frame < 20; ++frame) {
+            gGameTime += 17;
+            plat::Begin2D();
+            plat::SetClsColor(0, 0, 0);
+            plat::Cls();
+            TEngine_Driving::Render(1.0f);
+        }
+        Save(800, 600, png);
+    };
+    frames("kart_grid_names.png");
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(gTrack->racestatus, 0);
+    // The names stand right-aligned in the top right corner.
+    int white = 0;
+    for (int y = 12; y < 96; ++y) {
+        for (int x = 560; x < 790; ++x) {
+            const uint32_t p = shot->ReadPixel(x, y);
+            if (R(p) > 230 && G(p) > 230 && B(p) > 230) ++white;
+        }
+    }
+    EXPECT_GT(white, 200);
+    const plat::PixmapPtr before = shot;
+
+    gTrack->Pause();
+    prefix = "Pad";   // rebound in the pause's options
+    gTrack->Pause();
+    EXPECT_EQ(asked, 8);
+    frames("kart_grid_names_rebound.png");
+    EXPECT_EQ(asked, 8);
+    int changed = 0;
+    for (int y = 12; y < 96; ++y) {
+        for (int x = 560; x < 790; ++x) changed += before->ReadPixel(x, y) != shot->ReadPixel(x, y) ? 1 : 0;
+    }
+    EXPECT_GT(changed, 50);
+    gEngineMode = 0;
 }
 
 }  // namespace
