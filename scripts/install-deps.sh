@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends \
-  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev \
+  build-essential cmake ninja-build pkg-config git clang lld libclang-rt-14-dev \
   libsdl2-dev libgl-dev libglu1-mesa-dev libglew-dev libegl-dev libgl1-mesa-dri libegl-mesa0 \
   libxml2-dev libpng-dev libjpeg-dev libfreetype-dev libogg-dev libvorbis-dev zlib1g-dev \
   libcairo2-dev fonts-dejavu-core \
