@@ -20,6 +20,7 @@
 #include "shell/SettingsFile.h"
 #include "soundgen/OggWriter.h"
 #include "support/FuzzSupport.h"
+#include "tests/engine3d/ModelBytes.h"
 
 namespace {
 
@@ -152,6 +153,12 @@ void Sounds() {
     }
 }
 
+// A model whose dropped surfaces once kept their vertex range, so the weights after them wrote past the
+// end of their arrays.
+void Models() {
+    Put("model", "dropped-surfaces.qmd", e3d::test::DroppedSurfacesThenWeights());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,5 +175,6 @@ int main(int argc, char** argv) {
     Layout();
     Images();
     Sounds();
+    Models();
     return 0;
 }

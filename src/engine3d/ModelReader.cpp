@@ -88,6 +88,7 @@ void ModelReaderState::Walk() {
             const int32_t size = ReadInt();
             // Chunks past the end of their node climb out of it, whatever their kind: a second top-level
             // node is a sibling of the first.
+            const int before = level;
             while (level >= 0 && int64_t(start) >= nodeEnd[size_t(level)]) --level;
             if (curTag == "NODE") {
                 const int64_t end = int64_t(pos) + (size < 0 ? 0 : int64_t(size));
@@ -98,8 +99,9 @@ void ModelReaderState::Walk() {
                 }
                 ++level;
                 nodeEnd[size_t(level)] = end;
+                FollowDepth(before);
                 Node();
-            } else if (curTag == "TEXS") {
+            } else if (FollowDepth(before), curTag == "TEXS") {
                 Textures();
             } else if (curTag == "BRUS") {
                 Brushes();
@@ -135,14 +137,34 @@ void ModelReaderState::Node() {
     if (next == "NODE" || next == "ANIM") MakeEntity(QmdNode::MESH);
 }
 
+void ModelReaderState::FollowDepth(int before) {
+    if (level > before) {
+        parentEntity = level == 0 ? -1 : lastEntity;
+    } else if (level < before) {
+        parentEntity = level <= 0 || model.nodes.empty() ? -1 : 0;
+        for (int d = 1; d < level && parentEntity >= 0; ++d) parentEntity = lastChild[size_t(parentEntity)];
+    }
+}
+
+bool ModelReaderState::EntityRoom(size_t at) {
+    if (model.nodes.size() < size_t(ModelReader::MAX_ENTITIES)) return true;
+    Problem(at, "entity beyond the 4,096 a model may hold dropped");
+    return false;
+}
+
 int ModelReaderState::MakeEntity(QmdNode::Kind kind) {
+    if (!EntityRoom(pos)) return -1;
     QmdNode n = pending;
     n.kind = kind;
     n.level = level < 0 ? 0 : level;
-    n.parent = n.level > 0 ? entityAtLevel[size_t(n.level - 1)] : -1;
+    const int index = int(model.nodes.size());
+    // The first entity hangs under the caller's parent. Any later one without a parent (a second top-level
+    // node, or the children of nodes that made no entity) hangs under the root, so it goes with the model.
+    n.parent = index == 0 ? -1 : (level > 0 && parentEntity >= 0 ? parentEntity : 0);
+    if (n.parent >= 0) lastChild[size_t(n.parent)] = index;
     model.nodes.push_back(std::move(n));
-    const int index = int(model.nodes.size()) - 1;
-    entityAtLevel[size_t(model.nodes.back().level)] = index;
+    lastChild.push_back(-1);
+    lastEntity = index;
     return index;
 }
 
@@ -154,7 +176,7 @@ void ModelReaderState::Mesh() {
         brush = -1;
     }
     curMesh = MakeEntity(QmdNode::MESH);
-    model.nodes[size_t(curMesh)].mesh_brush = brush;
+    if (curMesh >= 0) model.nodes[size_t(curMesh)].mesh_brush = brush;
 }
 
 bool ModelReader::Parse(const std::string& bytes, const std::string& label, const std::string& modelDir,

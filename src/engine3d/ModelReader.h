@@ -18,10 +18,10 @@ public:
     using TextureResolver = std::function<std::string(const std::string& path, const std::string& modelDir)>;
 
     static constexpr int MAX_DEPTH = 100;          // node levels 0..99
+    static constexpr int MAX_ENTITIES = 4096;      // meshes and bones per file; the game's models use a few dozen
     static constexpr int MAX_FRAMES = 100000;
     static constexpr int MAX_LAYERS = 8;
     static constexpr int MAX_SET_SIZE = 3;
-    static constexpr int MAX_SETS = 8;
     static constexpr size_t MAX_STRING = 4096;
     static constexpr int VERTEX_RANGE = 65536;     // a surface's corners are 16-bit after trimming
 

@@ -45,6 +45,11 @@ void ModelReaderState::Bone() {
         return;
     }
     if (!boneCommitted) CommitBone();
+    if (!EntityRoom(at)) {
+        curBone = -1;
+        SkipRecords();
+        return;
+    }
     const int64_t need = int64_t(frames) + 1;
     const int number = ++boneCount;
     {
@@ -58,7 +63,7 @@ void ModelReaderState::Bone() {
                 continue;
             }
             for (QmdAnimSurface& a : mesh.anim_surfaces) {
-                if (v < a.vmin || v > a.vmax) continue;
+                if (v < a.vmin || v > a.vmax || size_t(v - a.vmin) >= a.weight[0].size()) continue;
                 const size_t i = size_t(v - a.vmin);
                 // Four slots, heaviest first; an equal weight ranks after the one already there.
                 for (int slot = 0; slot < 4; ++slot) {

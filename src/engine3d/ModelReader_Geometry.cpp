@@ -7,17 +7,13 @@
 namespace e3d {
 
 void ModelReaderState::Vertices() {
-    const size_t at = pos;
     scratch = QmdSurface();
     vertFlags = ReadInt();
-    const int32_t sets = ReadInt(), setSize = ReadInt();
-    if (sets < 0 || sets > ModelReader::MAX_SETS || setSize < 0 || setSize > ModelReader::MAX_SET_SIZE) {
-        Problem(at, "vertex list with " + std::to_string(sets) + " sets of " + std::to_string(setSize) +
-                        " skipped");
-        vertFlags = 0;
-        SkipRecords();
-        return;
-    }
+    // No count (0 or less) means none; values past the third of a set are not read.
+    const int32_t sets = std::max(ReadInt(), 0), setSizeRead = ReadInt();
+    const int32_t setSize = std::clamp(setSizeRead, 0, ModelReader::MAX_SET_SIZE);
+    if (setSizeRead > setSize) Problem(pos - 4, "texture sets of " + std::to_string(setSizeRead) + " values read as 3");
+    const int64_t droppedBytes = setSize > 0 && sets > 2 ? int64_t(sets - 2) * setSize * 4 : 0;
     while (RecordsFollow()) {
         scratch.coords.push_back(ReadFloat());
         scratch.coords.push_back(ReadFloat());
@@ -30,14 +26,20 @@ void ModelReaderState::Vertices() {
         }
         scratch.norm.insert(scratch.norm.end(), lastNormal, lastNormal + 3);
         scratch.col.insert(scratch.col.end(), lastColour, lastColour + 4);
-        for (int s = 0; s < sets; ++s) {
-            float comp[3] = {0, 0, 0};
-            if (s < 2) std::copy(lastTex[s], lastTex[s] + 3, comp);
-            for (int k = 0; k < setSize; ++k) comp[k] = ReadFloat();
-            if (s < 2) std::copy(comp, comp + 3, lastTex[s]);
+        // One carried u, v, w for every set: a set shorter than three keeps the rest from the set before.
+        float uv[2][2] = {{0, 0}, {0, 0}};
+        for (int s = 0; s < std::min(sets, 2); ++s) {
+            for (int k = 0; k < setSize; ++k) lastTex[k] = ReadFloat();
+            uv[s][0] = lastTex[0], uv[s][1] = lastTex[1];
         }
-        scratch.tex0.insert(scratch.tex0.end(), lastTex[0], lastTex[0] + 2);
-        scratch.tex1.insert(scratch.tex1.end(), lastTex[1], lastTex[1] + 2);
+        if (droppedBytes > 0) {
+            // Sets past the second are read and passed to nobody: only their last values carry on.
+            const int64_t lastSet = int64_t(pos) + droppedBytes - int64_t(setSize) * 4;
+            pos = size_t(std::min(lastSet, int64_t(bytes.size())));
+            for (int k = 0; k < setSize; ++k) lastTex[k] = ReadFloat();
+        }
+        scratch.tex0.insert(scratch.tex0.end(), uv[0], uv[0] + 2);
+        scratch.tex1.insert(scratch.tex1.end(), uv[1], uv[1] + 2);
         ++scratch.no_verts;
     }
 }
@@ -80,7 +82,7 @@ void ModelReaderState::Triangles() {
         surf.vmin = lo, surf.vmax = hi;
         fileTris.insert(fileTris.end(), c, c + 3);
     }
-    if (!(vertFlags & 1)) mesh.needs_normals = true;
+    if (!(vertFlags & 1)) surf.needs_normals = true;
     if (PeekTag() != "TRIS") TrimSurface();
 }
 
@@ -96,6 +98,9 @@ void ModelReaderState::TrimSurface() {
     if (count > vertexBudget) {
         Problem(pos, "surface of " + std::to_string(count) + " vertices beyond what the file's size allows dropped");
         fileTris.clear();
+        // Its range goes with its vertices: weights address a surface's vertices through it.
+        const QmdSurface empty;
+        s.vmin = empty.vmin, s.vmax = empty.vmax;
         return;
     }
     vertexBudget -= count;

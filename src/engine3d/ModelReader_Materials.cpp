@@ -51,7 +51,8 @@ void ModelReaderState::Textures() {
 void ModelReaderState::Brushes() {
     const size_t at = pos;
     const int32_t layers = ReadInt();
-    if (layers < 0 || layers > ModelReader::MAX_LAYERS) {
+    // No count (0 or less) gives brushes without layers; more layers than a brush holds is no brush file.
+    if (layers > ModelReader::MAX_LAYERS) {
         Problem(at, "brush chunk with " + std::to_string(layers) + " layers skipped");
         SkipRecords();
         return;

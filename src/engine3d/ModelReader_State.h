@@ -21,9 +21,12 @@ struct ModelReaderState {
     std::string curTag, prevTag;
     int level = -1;
     std::array<int64_t, ModelReader::MAX_DEPTH> nodeEnd{};
-    std::array<int, ModelReader::MAX_DEPTH> entityAtLevel{};
-    // Node values of the last NODE record.
-    QmdNode pending;
+    // Where the next entity hangs: the entity made last when a node opens a level deeper, else the chain of
+    // last-attached children from the root down to the level.
+    int parentEntity = -1, lastEntity = -1;
+    std::vector<int> lastChild;   // per node: the child attached last, -1 none
+    // Node values of the last NODE record; all 0 (scale and w included) before the first.
+    QmdNode pending = ZeroNode();
     // Entities.
     int curMesh = -1, curBone = -1, boneCount = 0;
     bool boneCommitted = true;
@@ -35,7 +38,7 @@ struct ModelReaderState {
     int vertFlags = 0;
     float lastNormal[3] = {0, 0, 0};
     float lastColour[4] = {0, 0, 0, 0};
-    float lastTex[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    float lastTex[3] = {0, 0, 0};
     // The surface the current TRIS run fills: its corners as file vertex numbers until it is trimmed.
     std::vector<int32_t> fileTris;
     int triBrush = -1;
@@ -43,9 +46,15 @@ struct ModelReaderState {
 
     ModelReaderState(const std::string& b, const std::string& l, const std::string& dir,
                      const ModelReader::TextureResolver& r, QmdModel& m)
-        : bytes(b), label(l), modelDir(dir), resolver(r), model(m) {
-        entityAtLevel.fill(-1);
+        : bytes(b), label(l), modelDir(dir), resolver(r), model(m) {}
+
+    static QmdNode ZeroNode() {
+        QmdNode n;
+        n.sx = n.sy = n.sz = 0;
+        n.qw = 0;
+        return n;
     }
+    void FollowDepth(int before);
 
     bool AtEnd() const { return pos >= bytes.size(); }
     uint8_t ReadByte() { return pos < bytes.size() ? uint8_t(bytes[pos++]) : (pos++, 0); }
@@ -61,6 +70,8 @@ struct ModelReaderState {
 
     void Walk();
     void Node();
+    bool EntityRoom(size_t at);
+    // The new entity's index, or -1 (logged) when the file has made all the entities it may.
     int MakeEntity(QmdNode::Kind kind);
     void Mesh();
     void Textures();

@@ -35,6 +35,7 @@ struct QmdSurface {
     std::vector<uint16_t> tris;  // corners as the file lists them, renumbered from vmin
     int vmin = 1000000, vmax = 0;
     int brush = -1;              // brush table index of the TRIS chunk, -1 none
+    bool needs_normals = false;  // its vertex list carried no normals: compute smooth ones
     int no_tris() const { return int(tris.size() / 3); }
 };
 
@@ -65,7 +66,6 @@ struct QmdNode {
     // Meshes.
     int mesh_brush = -1;
     std::vector<QmdSurface> surfaces;
-    bool needs_normals = false;  // the vertex list carried no normals: compute smooth ones
     int anim_frames = -1;        // sequence 0's last frame when the mesh is animated, else -1
     std::vector<QmdAnimSurface> anim_surfaces;
     std::vector<int> bones;      // node index per bone number - 1; -1 for an empty entry

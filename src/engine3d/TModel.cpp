@@ -10,6 +10,7 @@
 #include "engine3d/TQuaternion.h"
 #include "engine3d/TSurface.h"
 #include "engine3d/TTexture.h"
+#include "engine3d/collision/SmoothNormals.h"
 
 namespace {
 
@@ -86,8 +87,10 @@ void AddSurfaces(TMesh& mesh, const QmdNode& n, const std::vector<std::shared_pt
         s->vmin = qs.vmin, s->vmax = qs.vmax;
         if (n.mesh_brush >= 0) mesh.PaintEntity(*brushes[size_t(n.mesh_brush)]);
         if (qs.brush >= 0) s->PaintSurface(*brushes[size_t(qs.brush)]);
+        // Only surfaces fed by a vertex list without normals get computed ones; stored normals stay.
+        if (qs.needs_normals && s->no_verts > 0)
+            C_UpdateNormals(s->no_tris, s->no_verts, s->tris.data(), s->vert_coords.data(), s->vert_norm.data());
     }
-    if (n.needs_normals) mesh.UpdateNormals();
 }
 
 // One animation surface per surface: the bind-pose positions and four (bone, weight) slots per vertex.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <random>
 
+#include "ModelBytes.h"
 #include "ModelDesc.h"
 #include "Models.h"
 #include "engine3d/ModelReader.h"
@@ -12,42 +13,7 @@ using namespace e3d;
 
 namespace {
 
-// Hand-made model bytes for the small cases.
-struct Bytes {
-    std::string b;
-    Bytes& tag(const char* t) { b.append(t, 4); return *this; }
-    Bytes& i(int32_t v) {
-        for (int k = 0; k < 4; ++k) b += char(uint32_t(v) >> (8 * k));
-        return *this;
-    }
-    Bytes& f(float v) {
-        int32_t x;
-        std::memcpy(&x, &v, 4);
-        return i(x);
-    }
-    Bytes& s(const std::string& t) { b += t; b += '\0'; return *this; }
-    Bytes& head(int version = 0) { return tag("QMDF").i(0).i(version); }
-    // Opens a chunk; close() patches its size.
-    std::vector<size_t> open;
-    Bytes& chunk(const char* t) { tag(t); open.push_back(b.size()); return i(0); }
-    Bytes& close() {
-        const size_t at = open.back();
-        open.pop_back();
-        const uint32_t size = uint32_t(b.size() - at - 4);
-        for (int k = 0; k < 4; ++k) b[at + size_t(k)] = char(size >> (8 * k));
-        return *this;
-    }
-    Bytes& node(const std::string& name, float x = 0, float y = 0, float z = 0) {
-        chunk("NODE").s(name).f(x).f(y).f(z).f(1).f(1).f(1).f(1).f(0).f(0).f(0);
-        return *this;
-    }
-    // count vertices at (k, 0, 0), no normals, no sets.
-    Bytes& verts(int count) {
-        chunk("VRTS").i(0).i(0).i(0);
-        for (int k = 0; k < count; ++k) f(float(k) + 0.5f).f(0).f(0);
-        return close();
-    }
-};
+using e3d::test::Bytes;
 
 QmdModel Parse(const std::string& bytes, bool expectOk = true) {
     QmdModel m;
@@ -88,7 +54,7 @@ TEST(ModelReaderTest, OneTriangleMeshAndTrimming) {
     EXPECT_EQ(n.name, "Tri");
     EXPECT_EQ(n.kind, QmdNode::MESH);
     EXPECT_EQ(n.pz, -3);
-    EXPECT_TRUE(n.needs_normals);
+    EXPECT_TRUE(n.surfaces.at(0).needs_normals);
     ASSERT_EQ(n.surfaces.size(), 1u);
     const QmdSurface& s = n.surfaces[0];
     EXPECT_EQ(s.no_verts, 3);
@@ -117,7 +83,7 @@ TEST(ModelReaderTest, SurfacesByBrushAndNesting) {
     EXPECT_EQ(m.nodes[0].surfaces[1].no_tris(), 2);
     EXPECT_EQ(m.nodes[0].surfaces[1].vmin, 3);
     EXPECT_EQ(m.nodes[1].parent, 0);
-    EXPECT_EQ(m.nodes[2].parent, -1);
+    EXPECT_EQ(m.nodes[2].parent, 0);   // a second top-level node goes with the root
     EXPECT_EQ(m.nodes[2].level, 0);
 }
 
@@ -391,4 +357,177 @@ TEST(ModelReaderTest, TruncationsAndMutationsLoadSafely) {
         }
         ASSERT_LE(held, std::max<size_t>(bytes.size() * 64, 4u << 20) + bytes.size() * 16) << iter;
     }
+}
+
+// Surfaces the vertex budget drops keep no vertex range, so weights on their former vertices land nowhere
+// (under the sanitizer, a write past a dropped surface's weight arrays fails here).
+TEST(ModelReaderTest, WeightsNeverReachDroppedSurfaces) {
+    const QmdModel m = Parse(e3d::test::DroppedSurfacesThenWeights());
+    EXPECT_GE(m.problems, 1);
+    ASSERT_FALSE(m.nodes.empty());
+    const QmdNode& mesh = m.nodes[0];
+    ASSERT_EQ(mesh.anim_surfaces.size(), mesh.surfaces.size());
+    int kept = 0, dropped = 0;
+    for (size_t k = 0; k < mesh.surfaces.size(); ++k) {
+        const QmdSurface& s = mesh.surfaces[k];
+        const QmdAnimSurface& a = mesh.anim_surfaces[k];
+        if (s.no_verts == 0) {
+            ++dropped;
+            EXPECT_GT(s.vmin, s.vmax) << k;
+            EXPECT_EQ(a.weight[0], std::vector<float>(1, 0.0f)) << k;
+        } else {
+            ++kept;
+            EXPECT_EQ(a.bone[0].at(5), 1) << k;
+            EXPECT_EQ(a.weight[0].at(5), 1.0f) << k;
+        }
+    }
+    EXPECT_GE(kept, 10);
+    EXPECT_GE(dropped, 1);
+}
+
+TEST(ModelReaderTest, BrushLayerCounts) {
+    struct Case {
+        int layers;
+        int brushes;
+        int noTexs;
+    };
+    const Case cases[] = {{-3, 2, -3}, {0, 2, 0}, {1, 2, 1}, {9, 0, 0}};
+    for (const Case& c : cases) {
+        Bytes b;
+        b.head().chunk("TEXS").s("t.png").i(0).i(2).f(0).f(0).f(1).f(1).f(0).close();
+        b.chunk("BRUS").i(c.layers);
+        for (int k = 0; k < 2; ++k) {
+            b.s("b" + std::to_string(k)).f(0.5f).f(1).f(1).f(1).f(0).i(0).i(0);
+            for (int l = 0; l < c.layers; ++l) b.i(0);
+        }
+        b.close();
+        const QmdModel m = Parse(b.b);
+        ASSERT_EQ(int(m.brushes.size()), c.brushes) << c.layers;
+        for (const QmdBrush& br : m.brushes) {
+            EXPECT_EQ(br.no_texs, c.noTexs) << c.layers;
+            EXPECT_EQ(br.red, 0.5f) << c.layers;
+            EXPECT_EQ(br.tex[0], c.layers >= 1 ? 0 : -1) << c.layers;
+        }
+        if (c.brushes) {
+            EXPECT_EQ(m.brushes[1].name, "b1") << c.layers;
+        }
+    }
+}
+
+// Which entity each node hangs under: the entity made last when a node opens a level deeper, the chain of
+// last children when it climbs back, and never none but for the root.
+TEST(ModelReaderTest, ParentsFollowTheEntityMadeLast) {
+    auto mesh = [](Bytes& b, const std::string& name) { b.node(name).chunk("MESH").i(-1).close(); };
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> build;
+        std::vector<std::string> names;
+        std::vector<int> parents;
+    };
+    const Case cases[] = {
+        {"second top-level node",
+         [&](Bytes& b) { mesh(b, "R"); b.close(); mesh(b, "S"); b.close(); },
+         {"R", "S"}, {-1, 0}},
+        {"keys-only node's child",
+         [&](Bytes& b) {
+             mesh(b, "R");
+             mesh(b, "A"); mesh(b, "A1"); b.close(); b.close();
+             b.node("K").chunk("KEYS").i(1).close();
+             mesh(b, "K1"); b.close();
+             b.close();
+             b.close();
+         },
+         {"R", "A", "A1", "K1"}, {-1, 0, 1, 2}},
+        {"leading keys-only node",
+         [&](Bytes& b) {
+             b.node("K").chunk("KEYS").i(1).close();
+             mesh(b, "C1"); b.close();
+             mesh(b, "C2"); b.close();
+             b.close();
+         },
+         {"C1", "C2"}, {-1, 0}},
+        {"climbing back two levels",
+         [&](Bytes& b) {
+             mesh(b, "R");
+             mesh(b, "A"); mesh(b, "A1"); mesh(b, "A11"); b.close(); b.close();
+             mesh(b, "A2"); b.close(); b.close();
+             b.close();
+         },
+         {"R", "A", "A1", "A11", "A2"}, {-1, 0, 1, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        Bytes b;
+        b.head();
+        c.build(b);
+        const QmdModel m = Parse(b.b);
+        ASSERT_EQ(m.nodes.size(), c.names.size()) << c.name;
+        for (size_t k = 0; k < m.nodes.size(); ++k) {
+            EXPECT_EQ(m.nodes[k].name, c.names[k]) << c.name;
+            EXPECT_EQ(m.nodes[k].parent, c.parents[k]) << c.name << " " << k;
+        }
+    }
+}
+
+TEST(ModelReaderTest, MeshBeforeAnyNodeTakesZeroValues) {
+    Bytes b;
+    b.head().chunk("MESH").i(-1).close();
+    const QmdModel m = Parse(b.b);
+    ASSERT_EQ(m.nodes.size(), 1u);
+    const QmdNode& n = m.nodes[0];
+    EXPECT_EQ(n.name, "");
+    for (float v : {n.px, n.py, n.pz, n.sx, n.sy, n.sz, n.qw, n.qx, n.qy, n.qz}) EXPECT_EQ(v, 0.0f);
+}
+
+// The vertex header as read: counts of 0 or less are none, sets past the second are read and dropped, and
+// u, v, w are one carried set of values across sets, records and chunks.
+TEST(ModelReaderTest, VertexTextureSets) {
+    struct Case {
+        const char* name;
+        int sets, size;
+        std::vector<float> values;   // per record after x, y, z
+        float tex0[2], tex1[2];      // of the second record
+    };
+    const Case cases[] = {
+        {"two sets of two", 2, 2, {1, 2, 3, 4}, {1, 2}, {3, 4}},
+        {"third set read and dropped", 3, 2, {1, 2, 3, 4, 5, 6}, {1, 2}, {3, 4}},
+        {"one value per set carries v", 2, 1, {7, 8}, {7, 6}, {8, 6}},
+        {"no values passes the carried ones", 2, 0, {}, {5, 6}, {5, 6}},
+        {"negative sets are none", -2, 2, {}, {0, 0}, {0, 0}},
+        {"negative size is none", 2, -1, {}, {5, 6}, {5, 6}},
+        {"no sets gives 0, 0", 0, 0, {}, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Bytes b;
+        // A first list leaves u, v carried at 5, 6.
+        b.head().node("M").chunk("MESH").i(-1).close();
+        b.chunk("VRTS").i(0).i(1).i(2).f(0).f(0).f(0).f(5).f(6).close();
+        b.chunk("VRTS").i(0).i(c.sets).i(c.size);
+        for (int r = 0; r < 3; ++r) {
+            b.f(float(r)).f(0).f(0);
+            for (float v : c.values) b.f(r == 1 ? v : (c.values.empty() ? 0 : 9));
+        }
+        b.close().chunk("TRIS").i(-1).i(0).i(1).i(2).close().close();
+        const QmdModel m = Parse(b.b);
+        ASSERT_EQ(m.nodes.size(), 1u) << c.name;
+        ASSERT_EQ(m.nodes[0].surfaces.size(), 1u) << c.name;
+        const QmdSurface& s = m.nodes[0].surfaces[0];
+        ASSERT_EQ(s.no_verts, 3) << c.name;
+        EXPECT_EQ(s.tex0[2], c.tex0[0]) << c.name;
+        EXPECT_EQ(s.tex0[3], c.tex0[1]) << c.name;
+        EXPECT_EQ(s.tex1[2], c.tex1[0]) << c.name;
+        EXPECT_EQ(s.tex1[3], c.tex1[1]) << c.name;
+    }
+}
+
+// A file whose chunks make more meshes than any model needs stops making them.
+TEST(ModelReaderTest, EntitiesPerFileAreBounded) {
+    Bytes b;
+    b.head().node("R");
+    for (int k = 0; k < ModelReader::MAX_ENTITIES + 500; ++k) b.chunk("MESH").i(-1).close();
+    b.verts(3).chunk("TRIS").i(-1).i(0).i(1).i(2).close();
+    b.close();
+    const QmdModel m = Parse(b.b);
+    EXPECT_EQ(int(m.nodes.size()), ModelReader::MAX_ENTITIES);
+    EXPECT_GE(m.problems, 500);
+    for (const QmdNode& n : m.nodes) EXPECT_TRUE(n.surfaces.empty());   // triangles after the cap land nowhere
 }
