@@ -1,5 +1,7 @@
 #include "engine3d/TBrush.h"
 
+#include <algorithm>
+
 #include "engine3d/TEntity.h"
 #include "engine3d/TSurface.h"
 #include "engine3d/TTexture.h"
@@ -58,7 +60,11 @@ int TBrush::CompareBrushes(const TBrush* a, const TBrush* b) {
         const TTexture* tb = b->tex[i].get();
         if (!ta && !tb) continue;
         if (!ta || !tb) return 0;
-        if (ta->gltex != tb->gltex || ta->blend != tb->blend || ta->coords != tb->coords) return 0;
+        // Copies of one image share its GL names; without a display every name is 0, and only the same
+        // texture is the same image.
+        const bool sameImage = ta == tb || (ta->gltex == tb->gltex &&
+                                            std::any_of(ta->gltex.begin(), ta->gltex.end(), [](auto n) { return n != 0; }));
+        if (!sameImage || ta->blend != tb->blend || ta->coords != tb->coords) return 0;
     }
     return 1;
 }

@@ -40,10 +40,12 @@ int TEntity::SetAnimTime(float time, int seq) {
     if (!std::isfinite(t)) {
         t = float(first);   // no frame to wrap to
     } else if (length > 0.0f && (t > float(last) || t < float(first))) {
-        // One modulo instead of stepping by the length: a huge time cannot loop for ever.
-        t = float(first) + std::fmod(t - float(first), length);
-        if (t < float(first)) t += length;
-        if (t > float(last)) t -= length;
+        // One modulo instead of stepping by the length, so a huge time cannot loop for ever. Stepping down
+        // from above ends in (first, last], stepping up from below in [first, last): a time past the end by
+        // whole lengths lands on last.
+        float r = std::fmod(t - float(first), length);
+        if (t > float(last) ? r <= 0.0f : r < 0.0f) r += length;
+        t = float(first) + r;
     }
     TAnimation::AnimateMesh(*this, t, first, last);
     anim_time = t;

@@ -80,7 +80,9 @@ TEST_F(AnimationTest, SequencesAndSetAnimTime) {
     e->anim_seqs_first[2] = 10;
     e->anim_seqs_last[2] = 30;
     struct Case { float time; float expect; };
-    for (const Case c : {Case{25, 15}, Case{-5, 25}, Case{1e9f, -1}, Case{INFINITY, 10}, Case{NAN, 10}}) {
+    // Whole lengths past the end land on the last frame, whole lengths before the start on the first.
+    for (const Case c : {Case{25, 15}, Case{-5, 25}, Case{1e9f, -1}, Case{INFINITY, 10}, Case{NAN, 10},
+                         Case{20, 30}, Case{40, 30}, Case{60, 30}, Case{-20, 10}, Case{-40, 10}}) {
         e->SetAnimTime(c.time, 2);
         EXPECT_GE(e->anim_time, 10.0f) << c.time;
         EXPECT_LE(e->anim_time, 30.0f) << c.time;

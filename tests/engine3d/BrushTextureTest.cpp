@@ -67,6 +67,15 @@ TEST_F(BrushTest, DefaultsCompareAndLayers) {
     copy->tex[0] = two;
     EXPECT_EQ(a->tex[0], one);
     EXPECT_EQ(TBrush::CompareBrushes(a.get(), copy.get()), 0);
+
+    // Two different images never compare equal, also while no display gives them GL names.
+    auto red = TTexture::CreateTexture(4, 4, 1, 1), blue = TTexture::CreateTexture(4, 4, 1, 1);
+    auto p = TBrush::CreateBrush(255, 255, 255), q = TBrush::CreateBrush(255, 255, 255);
+    p->BrushTexture(red, 0, 0);
+    q->BrushTexture(blue, 0, 0);
+    EXPECT_EQ(TBrush::CompareBrushes(p.get(), q.get()), 0);
+    q->BrushTexture(red, 0, 0);
+    EXPECT_EQ(TBrush::CompareBrushes(p.get(), q.get()), 1);
 }
 
 TEST_F(BrushTest, SurfaceCopyAndPaint) {
