@@ -1,4 +1,5 @@
 // PNG and JPEG reading and writing for pixmaps; files come and go through the stream layer.
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -40,6 +41,29 @@ bool IsJPEG(const std::string& bytes) {
     return bytes.size() >= 3 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xD8 && uint8_t(bytes[2]) == 0xFF;
 }
 
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
+// Deflate shrinks at most about 1032:1, so image data much smaller than the header's size announces cannot
+// fill the picture: refuse it before the pixels are allocated.
+bool PNGDataCanFill(const std::string& bytes, uint64_t width, uint64_t height) {
+    if (bytes.size() < 33) return false;
+    static const int channels[7] = {1, 0, 3, 1, 2, 0, 4};
+    const int depth = uint8_t(bytes[24]), type = uint8_t(bytes[25]);
+    const uint64_t bits = uint64_t(type <= 6 ? channels[type] : 4) * uint64_t(depth > 0 ? depth : 8);
+    const uint64_t raw = (width * bits + 7) / 8 * height;
+    uint64_t data = 0;
+    for (size_t at = 8; at + 8 <= bytes.size();) {
+        const uint64_t length = BigEndian32(bytes, at);
+        if (bytes.compare(at + 4, 4, "IDAT") == 0) data += std::min<uint64_t>(length, bytes.size() - at - 8);
+        if (bytes.compare(at + 4, 4, "IEND") == 0) break;
+        at += size_t(std::min<uint64_t>(length + 12, bytes.size()));
+    }
+    return raw <= data * 1100 + 4096;
+}
+
 PixmapPtr DecodePNG(const std::string& bytes, const std::string& path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -50,6 +74,12 @@ PixmapPtr DecodePNG(const std::string& bytes, const std::string& path) {
     }
     if (!SizeIsSane(image.width, image.height)) {
         gfx::LogError("PNG too large: " + path + " (" + SizeText(image.width, image.height) + ")");
+        png_image_free(&image);
+        return nullptr;
+    }
+    if (!PNGDataCanFill(bytes, image.width, image.height)) {
+        gfx::LogError("PNG cannot be read: " + path + " (too little image data for " +
+                      SizeText(image.width, image.height) + ")");
         png_image_free(&image);
         return nullptr;
     }

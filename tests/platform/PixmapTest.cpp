@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -182,6 +184,30 @@ TEST(PlatformPixmap, HugeClaimedSizesAreRefusedBeforeDecoding) {
     // The same files with a modest size still load (as far as their pixels go).
     std::ofstream(dir + "/fine.png", std::ios::binary) << PngClaiming(2, 2, dir);
     EXPECT_TRUE(LoadPixmap(dir + "/fine.png"));
+}
+
+// A size within the cap with far too little image data to fill it is refused before its pixels are
+// allocated; the most compressible real picture of a large size still loads.
+TEST(PlatformPixmap, PngDataMustBeAbleToFillItsSize) {
+    const std::string dir = cvtest::MakeTempDir("pixmap_data");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (auto [w, h] : {std::pair{8192u, 4096u}, std::pair{4096u, 4096u}, std::pair{3000u, 2000u}}) {
+        const std::string name = dir + "/claim" + std::to_string(w) + ".png";
+        std::ofstream(name, std::ios::binary) << PngClaiming(w, h, dir);
+        EXPECT_FALSE(LoadPixmap(name)) << w;
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024);   // kilobytes: never the 134 MB of pixels
+
+    auto solid = CreatePixmap(2048, 2048);
+    solid->Clear(0xFF336699);
+    ASSERT_TRUE(SavePixmapPNG(*solid, dir + "/solid.png"));
+    auto loaded = LoadPixmap(dir + "/solid.png");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width(), 2048);
+    EXPECT_EQ(loaded->ReadPixel(2047, 2047), 0xFF336699u);
 }
 
 TEST(PlatformImage, AnimStripCutsCellsInReadingOrder) {
