@@ -81,8 +81,8 @@ void TGlobal::StepAnimation(TEntity& e, float speed) {
 
 int TGlobal::UpdateWorld(float speed) {
     UpdateCollisions();
-    const std::vector<std::shared_ptr<TEntity>> all(TEntity::entity_list.begin(), TEntity::entity_list.end());
-    for (const auto& e : all)
+    // Posing a mesh never adds or removes entities, so the list is walked as it stands.
+    for (const auto& e : TEntity::entity_list)
         if (!e->freed && e->anim != 0 && e->anim_update == 1) StepAnimation(*e, speed);
     return 0;
 }
