@@ -8,6 +8,7 @@
 #include "ModelDesc.h"
 #include "Models.h"
 #include "engine3d/ModelReader.h"
+#include "platform/Stream.h"
 
 using namespace e3d;
 
@@ -530,4 +531,20 @@ TEST(ModelReaderTest, EntitiesPerFileAreBounded) {
     EXPECT_EQ(int(m.nodes.size()), ModelReader::MAX_ENTITIES);
     EXPECT_GE(m.problems, 500);
     for (const QmdNode& n : m.nodes) EXPECT_TRUE(n.surfaces.empty());   // triangles after the cap land nowhere
+}
+
+// The game's model files were written by the generator program, built optimised and apart from this test;
+// this build of the generator's code must write the same bytes, and nothing in them may depend on what the
+// compiler chooses (such as the order in which a call's arguments are evaluated).
+TEST(ModelReaderTest, GeneratorWritesTheSameBytesInEveryBuild) {
+    using namespace modelgen;
+    for (const NamedModel& nm : AllModels()) {
+        std::string built;
+        ASSERT_TRUE(plat::LoadBytes(std::string(CV_DATA_ROOT_DIR) + nm.path, built)) << nm.path;
+        EXPECT_TRUE(WriteModel(nm.model) == built) << nm.path;
+    }
+    // The sequence files' token triangle numbers its corners in the order they are written.
+    const ModelDesc serve = AthleteSequence("serve");
+    ASSERT_FALSE(serve.root.mesh.surfaces.empty());
+    EXPECT_EQ(serve.root.mesh.surfaces[0].tris, (std::vector<int>{0, 1, 2}));
 }

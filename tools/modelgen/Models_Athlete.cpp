@@ -194,8 +194,10 @@ ModelDesc Skinned(const std::string& seq, int frames, bool fullMesh) {
         // Sequence files carry the skeleton and its keys; a token triangle keeps the root a mesh.
         ShapeBuilder s(mesh, 0);
         s.setBone(&built[0].weights);
-        s.tri(s.vertex({0, 95, 0}, {0, 0, -1}, 0, 0), s.vertex({1, 96, 0}, {0, 0, -1}, 0, 0),
-              s.vertex({1, 95, 0}, {0, 0, -1}, 0, 0));
+        // Numbered one after another: the order of a call's arguments is the compiler's to choose.
+        const int a = s.vertex({0, 95, 0}, {0, 0, -1}, 0, 0), b = s.vertex({1, 96, 0}, {0, 0, -1}, 0, 0),
+                  c = s.vertex({1, 95, 0}, {0, 0, -1}, 0, 0);
+        s.tri(a, b, c);
     }
     m.root.children.push_back(BoneNode(0, seq, frames, built));
     return m;
