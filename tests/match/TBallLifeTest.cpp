@@ -171,6 +171,28 @@ TEST_F(BallLifeTest, TheTossEndsInOneServedBallAndPlay) {
     EXPECT_EQ(M::state, M::INPLAY);
 }
 
+// The serve bounce as the match plays it: made where the server bounces it and following the server, the
+// ball's lowest point comes down to the court at each bounce and never below it.
+TEST_F(BallLifeTest, TheServeBounceTouchesTheCourt) {
+    auto& server = P(0);
+    server.x = -150.0f, server.y = 0.0f, server.z = 1220.0f;
+    M::server = 0;
+    M::state = M::SERVICE;
+    server.BounceBall();
+    ASSERT_EQ(CountState(TBall::SERVEBOUNCE), 1);
+    float lowest = 1e9f;
+    for (int step = 0; step < 70; ++step) {
+        TBall::UpdateAll();
+        UpdateWorld(1.0f);
+        const auto& ball = TBall::list->front();
+        const auto* skin = dynamic_cast<TMesh*>(ball->mesh.get());
+        ASSERT_NE(skin, nullptr);
+        for (const auto& surf : skin->anim_surf_list)
+            for (int v = 0; v < surf->no_verts; ++v) lowest = std::min(lowest, ball->y + surf->vert_coords[size_t(v) * 3 + 1]);
+    }
+    EXPECT_NEAR(lowest, 0.0f, 0.5f);
+}
+
 TEST_F(BallLifeTest, ListStepCapsFadesAndClearsMarks) {
     for (int i = 0; i < 51; ++i) TBall::Create(0.0f, 100.0f, 5000.0f + i, TBall::DEAD);
     const TBallPtr oldest = TBall::list->front();
