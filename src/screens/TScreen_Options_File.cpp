@@ -62,16 +62,27 @@ std::string Line(const std::string& key, int value) {
     return key + "=" + std::to_string(value) + "\r\n";
 }
 
+// The values a new file is written with, and what a key missing from the file reads as.
+struct Defaults {
+    static constexpr int control = 0;
+    static constexpr float soundFX = 100;
+    static constexpr float music = 100;
+    static constexpr int difficulty = 2;
+    static constexpr int sets = 1;
+    static constexpr int games = 3;
+    static constexpr int camview = 3;
+};
+
 std::string OptionsText(int control, bool defaults) {
     std::string text = Line("j_Control", control);
     for (const BindingKey& b : BindingKeys()) text += Line(std::string("k_") + b.name, defaults ? b.key : (*b.binding)[0]);
     for (const BindingKey& b : BindingKeys()) text += Line(std::string("j_") + b.name, defaults ? b.joy : (*b.binding)[1]);
-    text += Line("soundfx", defaults ? 100 : static_cast<int>(O::vol_SoundFX));
-    text += Line("music", defaults ? 100 : static_cast<int>(O::vol_Music));
-    text += Line("difficulty", defaults ? 2 : O::difficulty);
-    text += Line("sets", defaults ? 1 : O::sets);
-    text += Line("games", defaults ? 3 : O::games);
-    text += Line("camview", defaults ? 3 : O::camview);
+    text += Line("soundfx", static_cast<int>(defaults ? Defaults::soundFX : O::vol_SoundFX));
+    text += Line("music", static_cast<int>(defaults ? Defaults::music : O::vol_Music));
+    text += Line("difficulty", defaults ? Defaults::difficulty : O::difficulty);
+    text += Line("sets", defaults ? Defaults::sets : O::sets);
+    text += Line("games", defaults ? Defaults::games : O::games);
+    text += Line("camview", defaults ? Defaults::camview : O::camview);
     return text;
 }
 
@@ -82,7 +93,7 @@ std::string TScreen_Options::OptionsPath() {
 }
 
 std::string TScreen_Options::DefaultOptionsText() {
-    return OptionsText(0, true);
+    return OptionsText(Defaults::control, true);
 }
 
 int TScreen_Options::WriteNewOptionsIni() {
@@ -102,22 +113,34 @@ int TScreen_Options::SaveOptions() {
 
 int TScreen_Options::LoadOptions() {
     const std::string path = OptionsPath();
-    auto read = [&](const std::string& key, float min, float max) { return LoadVariable(path, key, min, max); };
-    j_Control = static_cast<int>(read("j_Control", 0, 1));
+    // A key the file lacks (a truncated, empty, binary or re-encoded file) takes its default, never 0.
+    int found = 0;
+    auto read = [&](const std::string& key, float min, float max, float fallback) {
+        bool present = false;
+        const float value = LoadVariableOr(path, key, min, max, fallback, &present);
+        found += present ? 1 : 0;
+        return value;
+    };
+    j_Control = static_cast<int>(read("j_Control", 0, 1, Defaults::control));
     if (gJoyCount == 0) j_Control = 0;
     for (const BindingKey& b : BindingKeys()) {
-        (*b.binding)[0] = CheckedKey(static_cast<int>(read(std::string("k_") + b.name, -9999, 9999)));
+        (*b.binding)[0] = CheckedKey(static_cast<int>(read(std::string("k_") + b.name, -9999, 9999, b.key)));
     }
     for (const BindingKey& b : BindingKeys()) {
-        (*b.binding)[1] = CheckedJoy(static_cast<int>(read(std::string("j_") + b.name, -9999, 9999)));
+        (*b.binding)[1] = CheckedJoy(static_cast<int>(read(std::string("j_") + b.name, -9999, 9999, b.joy)));
     }
-    vol_SoundFX = read("soundfx", 0, 100);
-    vol_Music = read("music", 0, 100);
-    difficulty = static_cast<int>(read("difficulty", 1, 3));
-    sets = static_cast<int>(read("sets", 1, 5));
+    vol_SoundFX = read("soundfx", 0, 100, Defaults::soundFX);
+    vol_Music = read("music", 0, 100, Defaults::music);
+    difficulty = static_cast<int>(read("difficulty", 1, 3, Defaults::difficulty));
+    sets = static_cast<int>(read("sets", 1, 5, Defaults::sets));
     if (sets != 1 && sets != 3 && sets != 5) sets = 1;
-    games = static_cast<int>(read("games", 3, 6));
-    camview = static_cast<int>(read("camview", 1, 7));
+    games = static_cast<int>(read("games", 3, 6, Defaults::games));
+    camview = static_cast<int>(read("camview", 1, 7, Defaults::camview));
+    if (found == 0) {
+        // Nothing in the file could be read: it is replaced by the defaults it now holds in memory.
+        AppLog("Options file could not be read, replaced by the defaults: " + path);
+        WriteNewOptionsIni();
+    }
     UpdateChannels();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "shell/ConfigFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/Stream.h"
@@ -26,6 +27,13 @@ std::string CompletePath(const std::string& path) {
     // An empty root is contained in every path, so nothing changes before start-up sets the roots.
     if (path.find(gAppLoc) != std::string::npos || path.find(gSaveLoc) != std::string::npos) return path;
     return gAppLoc + path;
+}
+
+// Lower bound first, written so that a NaN fails it; with min > max the result is max.
+float Clamp(float value, float min, float max) {
+    if (!(value >= min)) value = min;
+    if (!(value <= max)) value = max;
+    return value;
 }
 
 struct Lookup {
@@ -79,10 +87,33 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
             AppLog("Could not load variable: " + keyText);
         }
     }
-    // Lower bound first, written so that a NaN fails it; with min > max the result is max.
-    if (!(value >= min)) value = min;
-    if (!(value <= max)) value = max;
+    value = Clamp(value, min, max);
     if (found.opened) AppLog("Load variable: " + keyText + " = " + RealToString(value));
+    return value;
+}
+
+float LoadVariableOr(const std::string& path, const std::string& key, float min, float max, float fallback,
+                     bool* found) {
+    const std::string full = CompletePath(path);
+    const std::string lowerKey = LowerLatin1(plat::Utf8ToLatin1(key));
+    const std::string keyText = plat::Latin1ToUtf8(lowerKey);
+    const Lookup lookup = Find(full, lowerKey);
+    bool number = false;
+    double read = 0.0;
+    if (lookup.matched) {
+        const char* text = lookup.value.c_str();
+        char* end = nullptr;
+        read = std::strtod(text, &end);
+        number = end != text && std::isfinite(read);
+    }
+    if (found) *found = number;
+    if (!number) {
+        AppLog("Could not load variable: " + keyText + ", default " + RealToString(fallback));
+        return Clamp(fallback, min, max);
+    }
+    // Clamped in double first: a huge value does not fit a float.
+    const float value = Clamp(static_cast<float>(std::clamp(read, -3.0e38, 3.0e38)), min, max);
+    AppLog("Load variable: " + keyText + " = " + RealToString(value));
     return value;
 }
 

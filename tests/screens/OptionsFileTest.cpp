@@ -2,12 +2,15 @@
 // changed binding that survives a save and a load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "screens/TScreen_Options.h"
+#include "services/AppLog.h"
 #include "services/Locale.h"
 #include "gui/GamePadFactory.h"
 #include "shell/Globals.h"
@@ -26,6 +29,11 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string>& LogLines() {
+    static std::vector<std::string> lines;
+    return lines;
 }
 
 class OptionsFile : public ::testing::Test {
@@ -95,11 +103,14 @@ TEST_F(OptionsFile, HostileValuesLoadClampedAndOutOfRangeCodesUnbound) {
         {"k_Up=-9999\r\nj_Up=9999\r\nk_Pause=300\r\nj_Pause=-5\r\ndifficulty=7\r\nsets=9\r\ngames=8\r\n"
          "camview=0\r\nsoundfx=55.5\r\nmusic=-10\r\nj_Control=5\r\n",
          3, 5, 6, 1, 55.5f, 0, {0, 0}, {0, 0}, 0},
-        // Missing lines read as 0 before their ranges; an even number of sets becomes 1.
-        {"sets=4\r\n", 1, 1, 3, 1, 0, 0, {0, 0}, {0, 0}, 0},
+        // Missing lines take the defaults of a new file; an even number of sets becomes 1.
+        {"sets=4\r\n", 2, 1, 3, 3, 100, 100, {38, -3}, {27, 4}, 0},
         // Case and order do not matter; the last of two lines wins; the largest valid codes stay.
-        {"K_UP=90\r\nk_up=299\r\nJ_UP=31\r\nj_Pause=-4\r\nk_Pause=0\r\nsets=3\r\n", 1, 3, 3, 1, 0, 0, {299, 31},
-         {0, -4}, 0},
+        {"K_UP=90\r\nk_up=299\r\nJ_UP=31\r\nj_Pause=-4\r\nk_Pause=0\r\nsets=3\r\n", 2, 3, 3, 3, 100, 100,
+         {299, 31}, {0, -4}, 0},
+        // A value that is no number (empty, text, NaN) is read as missing.
+        {"difficulty=\r\ngames=abc\r\nmusic=nan\r\nsoundfx=inf\r\nk_Up=\r\n", 2, 1, 3, 3, 100, 100, {38, -3},
+         {27, 4}, 0},
     };
     for (const Case& c : cases) {
         WriteFile(O::OptionsPath(), c.file);
@@ -116,6 +127,47 @@ TEST_F(OptionsFile, HostileValuesLoadClampedAndOutOfRangeCodesUnbound) {
         // Every label lookup of a loaded code stays inside its table.
         O::j_Control = 0;
         (void)O::GetButtonLabel(O::j_Up[0]);
+    }
+}
+
+TEST_F(OptionsFile, AnUnreadableFileLoadsTheDefaultsAndIsRewritten) {
+    std::string utf16;
+    for (char c : O::DefaultOptionsText()) utf16 += std::string{c, '\0'};
+    const std::string full = O::DefaultOptionsText();
+    struct Case {
+        std::string file;
+        bool rewritten;   // nothing in it could be read
+        const char* what;
+    };
+    const Case cases[] = {
+        {"", true, "empty"},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 16), true, "binary"},
+        {"\xff\xfe" + utf16, true, "UTF-16"},
+        {full.substr(0, full.find("k_Button2")) + "k_Butt", false, "truncated"},
+    };
+    for (const Case& c : cases) {
+        WriteFile(O::OptionsPath(), c.file);
+        O::difficulty = 0;
+        O::vol_Music = 0;
+        O::j_Pause = {0, 0};
+        LogLines().clear();
+        AppLogMode(1, [](const std::string& line) { LogLines().push_back(line); });
+        O::LoadOptions();
+        AppLogMode(0, nullptr);
+        const std::vector<std::string>& log = LogLines();
+        EXPECT_EQ(O::difficulty, 2) << c.what;
+        EXPECT_EQ(O::sets, 1) << c.what;
+        EXPECT_EQ(O::games, 3) << c.what;
+        EXPECT_EQ(O::camview, 3) << c.what;
+        EXPECT_FLOAT_EQ(O::vol_SoundFX, 100) << c.what;
+        EXPECT_FLOAT_EQ(O::vol_Music, 100) << c.what;
+        EXPECT_EQ(O::j_Up, (O::Binding{38, -3})) << c.what;
+        EXPECT_EQ(O::j_Pause, (O::Binding{27, 4})) << c.what;
+        const bool said = std::any_of(log.begin(), log.end(), [](const std::string& l) {
+            return l.find("Options file could not be read") != std::string::npos;
+        });
+        EXPECT_EQ(said, c.rewritten) << c.what;
+        EXPECT_EQ(ReadFile(O::OptionsPath()) == full, c.rewritten) << c.what;
     }
 }
 

@@ -87,6 +87,36 @@ TEST_F(ConfigFileTest, NumericReadsFromATableOfFiles) {
     }
 }
 
+TEST_F(ConfigFileTest, ReadsWithAFallbackForWhatTheFileDoesNotHold) {
+    struct Case {
+        std::string file;
+        float expected;
+        bool found;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"vol=40\n", 40, true, "present"},
+        {"vol=400\n", 100, true, "present, clamped"},
+        {"vol=1e300\n", 100, true, "beyond a float, clamped"},
+        {"other=1\n", 75, false, "missing"},
+        {"vol=\n", 75, false, "empty value"},
+        {"vol=loud\n", 75, false, "text"},
+        {"vol=nan\n", 75, false, "not a number"},
+        {"vol=-inf\n", 75, false, "infinite"},
+        {std::string("\xff\xfev\0o\0l\0=\0\x34\0", 12), 75, false, "UTF-16"},
+        {"", 75, false, "empty file"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = File(c.file);
+        bool found = !c.found;
+        EXPECT_FLOAT_EQ(LoadVariableOr(path, "Vol", 0, 100, 75, &found), c.expected) << c.what;
+        EXPECT_EQ(found, c.found) << c.what;
+    }
+    gLines.clear();
+    EXPECT_FLOAT_EQ(LoadVariableOr(gAppLoc + "none.ini", "vol", 0, 100, 175), 100);   // the fallback clamps too
+    EXPECT_EQ(gLines, (std::vector<std::string>{"Could not load variable: vol, default 175.000000"}));
+}
+
 TEST_F(ConfigFileTest, LogLinesOfEachNumericOutcome) {
     const std::string path = File("FLIP=1\nspeed=0.01\n");
     LoadVariable(path, "Flip", -1, 1);
