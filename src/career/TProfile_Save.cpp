@@ -39,19 +39,27 @@ constexpr int PROFILELINES = 92;
 constexpr int HAPPINESSLINE = 13;   // the one real among the profile lines
 constexpr int SPARELINES = 50;
 constexpr int MAXSTALLS = 8;
-// Day numbers a career can hold: 1 January of year 0 to 31 December 9999.
-constexpr int FIRSTDAY = 1721060;
-constexpr int LASTDAY = 5373484;
+constexpr int FIRSTDAY = TProfile::FIRSTDAY;
+constexpr int LASTDAY = TProfile::LASTDAY;
 
-// Fields each block's record lines hold at least (the last field may hold more ","), in file order:
-// shop, stable, players, tournaments, fixtures, news.
-constexpr std::array<int, 6> BLOCKFIELDS{5, 14, 64, 10, 16, 2};
+// The shape of each block's record lines, in file order: shop, stable, players, tournaments, fixtures, news.
+// A line holds minFields to maxFields fields (0: no upper bound; a last text field may hold more ","). Kinds
+// per field: 'i' a whole number, 'r' a real, 't' a text, 'd' a career day number, '*' any (a block whose
+// writer lives elsewhere and checks its own lines). Fields past the end are of the last kind; a last text
+// takes the rest of the line.
+struct BlockShape {
+    int minFields;
+    int maxFields;
+    const char* kinds;
+};
+// Players: the reader needs 64 fields, the writer writes 70 (the whole points table).
+constexpr std::array<BlockShape, 6> BLOCKS{{{5, 5, "itiii"},
+                                            {14, 0, "*"},
+                                            {64, 70, "ittiiiiiriiiiiiiiii"},
+                                            {10, 10, "iiittttiii"},
+                                            {16, 16, "i"},
+                                            {2, 0, "dt"}}};
 constexpr size_t STABLEBLOCK = 1;
-
-// What each field of a block's record lines holds: 'i' a whole number, 'r' a real, 't' a text, '*' any
-// (a block whose writer lives elsewhere). Fields past the end are of the last kind; a last text takes the
-// rest of the line.
-constexpr std::array<const char*, 6> BLOCKKINDS{"itiii", "*", "ittiiiiiriiiiiiiiii", "iiittttiii", "i", "it"};
 
 // The profile's values in file order, as references into one profile.
 std::vector<int*> IntLines(TProfile& p) {
@@ -89,6 +97,13 @@ bool IsWholeReal(const std::string& text) {
     return end != text.c_str() && *end == '\0' && std::isfinite(value);
 }
 
+// A day a career can hold: a news line whose first field is not one was never written as news.
+bool IsDayNumber(const std::string& text) {
+    if (!IsWholeInt(text)) return false;
+    const long long day = std::strtoll(text.c_str(), nullptr, 10);
+    return day >= FIRSTDAY && day <= LASTDAY;
+}
+
 size_t FieldCount(const std::string& line) {
     return static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1;
 }
@@ -104,13 +119,23 @@ bool FieldsAreWhole(const std::string& line, const char* kinds) {
         const std::string text = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (kind == 'i' && !IsWholeInt(text)) return false;
         if (kind == 'r' && !IsWholeReal(text)) return false;
+        if (kind == 'd' && !IsDayNumber(text)) return false;
         if (comma == std::string::npos) return true;
         start = comma + 1;
     }
 }
 
-// The whole file is there: every profile line a number, every block closed by "//" with complete record
-// lines, all spare lines present and the last line ended.
+bool HasShape(const std::string& line, const BlockShape& shape) {
+    const size_t fields = FieldCount(line);
+    if (fields < static_cast<size_t>(shape.minFields)) return false;
+    if (shape.maxFields > 0 && fields > static_cast<size_t>(shape.maxFields)) return false;
+    return FieldsAreWhole(line, shape.kinds);
+}
+
+// The whole file is there: every profile line a number, every block closed by "//" with record lines of its
+// own shape, all spare lines present, the last line ended and nothing after it. A block end moved, doubled or
+// lost shifts lines into a neighbour whose shape they do not have, or changes the count of lines after the
+// last block.
 bool SaveIsWhole(TSaveBuffer& in) {
     const std::string& bytes = in.Bytes();
     if (bytes.empty() || bytes.back() != '\n') return false;
@@ -120,15 +145,14 @@ bool SaveIsWhole(TSaveBuffer& in) {
         const std::string text = MyReadLine(in);
         if (!(line == HAPPINESSLINE ? IsWholeReal(text) : IsWholeInt(text))) return false;
     }
-    for (size_t block = 0; block < BLOCKFIELDS.size(); ++block) {
+    for (size_t block = 0; block < BLOCKS.size(); ++block) {
         std::vector<std::string> lines;
         for (;;) {
             if (in.Eof()) return false;
             std::string text = MyReadLine(in);
             if (text == "//") break;
             if (!text.empty() && text[0] == ';') continue;
-            if (FieldCount(text) < static_cast<size_t>(BLOCKFIELDS[block])) return false;
-            if (!FieldsAreWhole(text, BLOCKKINDS[block])) return false;
+            if (!HasShape(text, BLOCKS[block])) return false;
             if (block == STABLEBLOCK) lines.push_back(std::move(text));
         }
         if (block == STABLEBLOCK && !TStableBlock::CheckBlock(lines)) return false;
@@ -137,7 +161,7 @@ bool SaveIsWhole(TSaveBuffer& in) {
         if (in.Eof()) return false;
         MyReadLine(in);
     }
-    return true;
+    return in.Eof();
 }
 
 // Values that index tables or drive the calendar are brought into their ranges.

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/Stream.h"
 #include "shell/SaveLine.h"
 #include "support/SaveLines.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -212,7 +214,7 @@ TEST_F(ProfileSave, OutOfRangeValuesLoadClamped) {
     ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("edited"), Scramble(lines)));
     TProfile p;
     ASSERT_TRUE(p.TryLoadProfile("edited"));
-    EXPECT_EQ(p.dateGame.GetJulian(), 1721060);
+    EXPECT_EQ(p.dateGame.GetJulian(), TProfile::FIRSTDAY);
     EXPECT_EQ(p.stablesize, 8);
     EXPECT_EQ(p.id, 130);
     EXPECT_EQ(p.cash, INT_MAX);
@@ -378,6 +380,66 @@ TEST_F(ProfileSave, DamagedBlockNumbersAreRefused) {
     ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("damaged"), Scramble(lines)));
     TProfile p;
     EXPECT_TRUE(p.TryLoadProfile("damaged"));
+}
+
+// A block end moved, doubled or lost, or lines after the last block: the lines keep parsing as numbers, so
+// only their shapes and the end of the file tell.
+TEST_F(ProfileSave, MisplacedBlockEndsAndTrailingLinesAreRefused) {
+    const std::vector<std::string> lines = PlainLines(SavedCareer());
+    auto endOf = [&lines](size_t block) {   // the line index of the block's "//" (0 = shop)
+        size_t at = 91;
+        for (size_t b = 0; b <= block; ++b) {
+            do ++at;
+            while (lines[at] != "//");
+        }
+        return at;
+    };
+    const size_t tournamentsEnd = endOf(3), fixturesEnd = endOf(4), newsEnd = endOf(5);
+    ASSERT_EQ(fixturesEnd - tournamentsEnd, 3u);   // the two fixtures
+    ASSERT_EQ(lines.size() - newsEnd, 51u);        // the spare lines
+    auto moved = [&lines](size_t from, size_t to) {
+        std::vector<std::string> v = lines;
+        v.erase(v.begin() + static_cast<long>(from));
+        v.insert(v.begin() + static_cast<long>(to), "//");
+        return v;
+    };
+    auto inserted = [&lines](size_t at, const std::string& text) {
+        std::vector<std::string> v = lines;
+        v.insert(v.begin() + static_cast<long>(at), text);
+        return v;
+    };
+    struct Damage {
+        const char* what;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Damage> cases{
+        {"fixtures' end moved up: a fixture read as news", moved(fixturesEnd, tournamentsEnd + 2)},
+        {"tournaments' end moved up: a tournament read as a fixture", moved(tournamentsEnd, tournamentsEnd - 1)},
+        {"fixtures' end doubled: the news read as spare lines", inserted(fixturesEnd, "//")},
+        {"news end doubled", inserted(newsEnd, "//")},
+        {"a line after the spare lines", inserted(lines.size(), "SPARE")},
+        {"an empty line at the end", inserted(lines.size(), "")},
+        {"a fixture line with a field too many", inserted(fixturesEnd, lines[fixturesEnd - 1] + ",0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("damaged"), Scramble(c.lines)));
+        TProfile p;
+        p.cash = 777;
+        EXPECT_FALSE(p.TryLoadProfile("damaged"));
+        EXPECT_EQ(p.cash, 777);
+    }
+    // A save the game wrote before these checks still loads (the loader's fuzz seed, kept as plain lines).
+    std::vector<std::string> older;
+    std::stringstream plain(ReadFile(cvtest::FixturePath("../fuzz/corpus/save/career")));
+    for (std::string line; std::getline(plain, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        older.push_back(line);
+    }
+    ASSERT_GT(older.size(), 200u);
+    ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("older"), Scramble(older)));
+    TProfile loaded;
+    EXPECT_TRUE(loaded.TryLoadProfile("older"));
 }
 
 // A save whose name is too long to write again beside its temporary file still loads, and the career goes
