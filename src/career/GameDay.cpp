@@ -25,7 +25,7 @@ void EndGameSeason(const TGameDayWatch& watch) {
 }
 
 void PlayGameDay(const TGameDayWatch& watch) {
-    if (!gMyProfile) return;
+    if (!gMyProfile || gMyProfile->CalendarAtEnd()) return;
     if (gMyProfile->dateGame.GetWeekday() == 1) {
         TVirodo_Tournament::SetUpNewTournaments();
         Call(watch.drawn);

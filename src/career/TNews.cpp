@@ -66,15 +66,18 @@ int TNews::LoadData(plat::TStream* stream) {
     return -1;
 }
 
+int TNews::Trim(int today) {
+    const size_t before = list.size();
+    list.remove_if([today](const TNewsPtr& item) { return item->date <= today - KEPTDAYS; });
+    return static_cast<int>(before - list.size());
+}
+
 int TNews::SaveData(plat::TStream& stream) {
     sortby = 12;
     SortList(list, true);
-    const bool dated = static_cast<bool>(gMyProfile);
-    const int today = dated ? gMyProfile->dateGame.GetJulian() : 0;
-    for (const TNewsPtr& item : list) {
-        if (dated && item->date <= today - 90) continue;
-        MyWriteLine(stream, std::to_string(item->date) + "," + OneLine(item->news));
-    }
+    // The running career keeps what its save keeps, so the list does not grow for the length of a career.
+    if (gMyProfile) Trim(gMyProfile->dateGame.GetJulian());
+    for (const TNewsPtr& item : list) MyWriteLine(stream, std::to_string(item->date) + "," + OneLine(item->news));
     MyWriteLine(stream, "//");
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The career's dated news feed, newest first on the home screen; the save file keeps the last 90 days.
+// The career's dated news feed, newest first on the home screen; the career (and its save) keeps the last
+// 90 days.
 #include <list>
 #include <memory>
 #include <string>
@@ -22,7 +23,11 @@ public:
     static int sortby;      // 12 by date, then order
     static int newsorder;   // order number of the next item
 
+    static constexpr int KEPTDAYS = 90;   // items this many days old or older are dropped
+
     static int Create(int date, const std::string& text, int sound);
+    // Drops the items posted KEPTDAYS or more days before today; returns how many went.
+    static int Trim(int today);
     static int ClearNewsList();
     // Returns 0; -1 when the stream ended before the block's "//" line.
     static int LoadData(plat::TStream* stream);

@@ -70,6 +70,15 @@ QorDate TProfile::FirstGameDay(int year) {
     return day;
 }
 
+bool TProfile::CalendarAtEnd() const {
+    static const int lastYear = [] {
+        QorDate last;
+        last.SetJulian(LASTDAY);
+        return last.GetYear();
+    }();
+    return dateGame.GetYear() >= lastYear;
+}
+
 int TProfile::GetAge() const {
     int gameDay = 0, gameMonth = 0, gameYear = 0;
     int birthDay = 0, birthMonth = 0, birthYear = 0;

@@ -47,6 +47,14 @@ public:
     // The first weekday-1 day strictly after 1 January of the year: where a new career starts.
     static QorDate FirstGameDay(int year);
 
+    // Day numbers a career's dates can hold (the save clamps to them): from 1 January of year -16 (the birth
+    // date of a career started in year 0) to 31 December 9999.
+    static constexpr int FIRSTDAY = 1715216;
+    static constexpr int LASTDAY = 5373484;
+    // True when passing a day could carry the date out of that range: a season that begins in the last year
+    // ends in the year after it, so the calendar stops at the start of that year.
+    bool CalendarAtEnd() const;
+
     // Writes "Save/<savename>.sav" whole, after the loader's whole-file check passed on the new bytes; a
     // save that would not load or a failed write keeps the previous file, logs and tells the player.
     // Returns once the file is on disk (after any save still queued): 0 when written, -1 when not.

@@ -70,6 +70,11 @@ int TScreen_HeaderNavDate::ButtonPlay() {
         return 0;
     }
     if (!gMyProfile) return 0;
+    if (gMyProfile->CalendarAtEnd()) {
+        // The career's dates end with that year: the date stays rather than running past what a save holds.
+        DoMessage("CMESSAGE_CALENDAREND", 0);
+        return 0;
+    }
     const int w = gMyProfile->dateGame.GetWeekday();
     const int n = GetWeekOfTheYear(gMyProfile->dateGame);
 

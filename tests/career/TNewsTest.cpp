@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TourTestWorld.h"
 #include "career/TSaveBuffer.h"
 #include "shell/SaveLine.h"
@@ -49,6 +51,24 @@ TEST_F(NewsTest, SaveKeepsNinetyDaysAndCommas) {
     EXPECT_EQ(TNews::list.back()->itemorder, 2);
     EXPECT_EQ(TNews::newsorder, 3);
     EXPECT_EQ(plat::ReadLine(back), "next");
+}
+
+TEST_F(NewsTest, TheRunningCareerKeepsWhatItsSaveKeeps) {
+    // A year of daily news with a weekly save: the list stays at the 90 days the save keeps.
+    size_t most = 0;
+    for (int day = 0; day < 365; ++day) {
+        gMyProfile->dateGame.SetJulian(today + day);
+        TNews::Create(today + day, "day " + std::to_string(day), 0);
+        if (day % 7 == 6) {
+            TSaveBuffer out;
+            TNews::SaveData(out);
+        }
+        most = std::max(most, TNews::list.size());
+    }
+    EXPECT_LE(most, static_cast<size_t>(TNews::KEPTDAYS + 7));
+    EXPECT_EQ(TNews::Trim(today + 364), 1);   // the one day that passed 90 days since the last save
+    EXPECT_EQ(TNews::list.size(), static_cast<size_t>(TNews::KEPTDAYS));
+    EXPECT_EQ(TNews::list.front()->news, "day 275");
 }
 
 TEST_F(NewsTest, LineBreaksAreSavedOnOneLine) {

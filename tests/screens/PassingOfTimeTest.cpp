@@ -160,6 +160,33 @@ TEST_F(PassingOfTime, AfterRetirementEveryPressShowsTheNextGameOverMessage) {
     EXPECT_EQ(gMyProfile->dateGame.GetJulian(), day);
 }
 
+TEST_F(PassingOfTime, TheCalendarStopsWhereACareersDatesEnd) {
+    NewCareer();
+    // The Sunday before week 48 of 9998: the next press ends the season and opens the last year.
+    QorDate day = TProfile::FirstGameDay(9998);
+    while (!(GetWeekOfTheYear(day) == 48 && day.GetWeekday() == 1)) day.ChangeDate(1, 0, 0);
+    day.ChangeDate(-1, 0, 0);
+    gMyProfile->dateGame = day;
+    gMyProfile->dateDOB = QorDate::Create(1, 1, 9998 - 20);
+    H::ButtonPlay();
+    ASSERT_EQ(gMyProfile->dateGame.GetYear(), 9999);
+    const int last = gMyProfile->dateGame.GetJulian();
+    for (int press = 0; press < 3; ++press) {
+        shown.clear();
+        H::ButtonPlay();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], MessageText("CMESSAGE_CALENDAREND", "", ""));
+        EXPECT_EQ(gMyProfile->dateGame.GetJulian(), last);
+    }
+    // The career saved there loads on the same day, the birth date kept.
+    TProfile::WaitForSaves();
+    ASSERT_EQ(gMyProfile->SaveProfile(), 0);
+    TProfile loaded;
+    ASSERT_TRUE(loaded.TryLoadProfile("career"));
+    EXPECT_EQ(loaded.dateGame.GetJulian(), last);
+    EXPECT_EQ(loaded.dateDOB.GetJulian(), gMyProfile->dateDOB.GetJulian());
+}
+
 TEST_F(PassingOfTime, RoutesReachTheirHandlers) {
     NewCareer();
     ASSERT_EQ(qor_ScreenName(), "screen_home");
