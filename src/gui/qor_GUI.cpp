@@ -83,6 +83,8 @@ void qor_GUI::Refresh() {
     if (gCurrentScreen) gCurrentScreen->Render();
     RenderPopUps();
     RenderExtra();
+    // A field still taking input lets a new press elsewhere go on to the gadget under the mouse.
+    if (auto* field = dynamic_cast<qor_TTextField*>(gActiveGadget)) field->LetGoOnPressOutside();
     const int extras = UpdateExtra();
     UpdatePopUps();
     if (gPopUps.empty() && extras == 0 && gCurrentScreen) gCurrentScreen->Update();

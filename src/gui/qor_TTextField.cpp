@@ -25,17 +25,34 @@ bool qor_TTextField::InIcon(int ox, int oy) const {
     return qor_MouseIn(static_cast<int>(gX + ox + gW - 17), static_cast<int>(gY + oy), 12, 17) != 0;
 }
 
+bool qor_TTextField::LetGoOnPressOutside() {
+    // A press held since it began inside (a drag of the caret) is still the field's own.
+    if (gMode != INPUT_MODE || gState == MOUSEDOWN_STATE || !plat::MouseDown(1)) return false;
+    if (InField(gOriginX, gOriginY)) return false;
+    gMode = IDLE_MODE;
+    gState = IDLE_STATE;
+    if (qor_GUI::gActiveGadget == this) qor_GUI::ClearActiveGadget();
+    return true;
+}
+
 void qor_TTextField::Update(int ox, int oy) {
+    gOriginX = ox;
+    gOriginY = oy;
     qor_TGadget::Update(ox, oy);
     if (gMode != INPUT_MODE) return;
     if (plat::MouseDown(1)) UpdateMouseDown(ox, oy);
     bool changed = false;
-    if (plat::KeyHit(plat::KEY_LEFT)) { SetCursor(gCursor - 1); changed = true; }
-    if (plat::KeyHit(plat::KEY_RIGHT)) { SetCursor(gCursor + 1); changed = true; }
-    if (plat::KeyHit(plat::KEY_END)) { SetCursor(qor_Utf8Length(gText)); changed = true; }
-    if (plat::KeyHit(plat::KEY_HOME)) { SetCursor(0); changed = true; }
-    if (plat::KeyHit(plat::KEY_BACKSPACE)) { TextBackspace(); changed = true; }
-    if (plat::KeyHit(plat::KEY_DELETE)) { TextDelete(); changed = true; }
+    bool edited = false;
+    if (plat::KeyHit(plat::KEY_LEFT)) { SetCursor(gCursor - 1); edited = true; }
+    if (plat::KeyHit(plat::KEY_RIGHT)) { SetCursor(gCursor + 1); edited = true; }
+    if (plat::KeyHit(plat::KEY_END)) { SetCursor(qor_Utf8Length(gText)); edited = true; }
+    if (plat::KeyHit(plat::KEY_HOME)) { SetCursor(0); edited = true; }
+    if (plat::KeyHit(plat::KEY_BACKSPACE)) { TextBackspace(); edited = true; }
+    if (plat::KeyHit(plat::KEY_DELETE)) { TextDelete(); edited = true; }
+    if (edited) {
+        gSuggested = false;
+        changed = true;
+    }
     if (plat::KeyHit(plat::KEY_RETURN)) {
         Deactivate();
         changed = true;
@@ -44,9 +61,16 @@ void qor_TTextField::Update(int ox, int oy) {
         changed = true;
     }
     for (int c = plat::GetChar(); c != 0; c = plat::GetChar()) {
+        if (c < 32) continue;
         // Names and save names are stored as Latin-1, so only characters it can hold are taken.
-        if (c < 32 || c == 127 || c > 255) continue;
-        if (gAccept && !gAccept(c)) continue;
+        const bool taken = gAccept ? gAccept(c) : (c != 127 && c <= 255);
+        if (!taken) continue;
+        if (gSuggested) {
+            gSuggested = false;
+            gText.clear();
+            gCursor = 0;
+            gTX = 0;
+        }
         const size_t at = qor_Utf8Offset(gText, gCursor);
         const int len = qor_Utf8Length(gText);
         std::string head = gText.substr(0, at);
@@ -60,6 +84,7 @@ void qor_TTextField::Update(int ox, int oy) {
 
 void qor_TTextField::SetText(const std::string& text) {
     gText = text;
+    gSuggested = false;
     const int len = qor_Utf8Length(gText);
     if (gCursor > len) gCursor = len;
     if (gCursor < 0) gCursor = 0;
@@ -175,6 +200,15 @@ void qor_TTextField::Render(float ox, float oy) {
         qor_SetViewport(x + 2, y + 2, static_cast<int>(w - 4), static_cast<int>(h - 4));
     }
     plat::SetImageFont(gFont);
+    if (gSuggested && gMode == INPUT_MODE && !gText.empty()) {
+        // Marked as a whole: the next character typed replaces it.
+        plat::SetColor(0, 0, 0);
+        plat::SetAlpha(gAlpha * 0.45f);
+        plat::DrawRect(static_cast<float>(x + gTX + 2), static_cast<float>(y + 3), plat::TextWidth(gText),
+                       plat::TextHeight(gText));
+        plat::SetAlpha(gAlpha);
+        plat::SetColor(gTextColour[0], gTextColour[1], gTextColour[2]);
+    }
     plat::DrawText(gText, static_cast<float>(x + gTX + 2), static_cast<float>(y + 3));
     if (gMode == INPUT_MODE && (plat::MilliSecs() - gMillisecs) % 1000 < 500) {
         plat::SetColor(255, 255, 255);

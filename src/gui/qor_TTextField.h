@@ -21,8 +21,12 @@ public:
     int gCX = 0;
     int gTX = 0;
     int gSearch = 0;
-    // When set, a typed character it refuses is not taken (the field's own rule on top of Latin-1).
+    // When set, the field's own rule for a typed character (code 32 or more) in place of the Latin-1 one:
+    // a character it refuses is not taken. It sees every such character, so it can tell the player.
     std::function<bool(int)> gAccept;
+    // A text put in for the player (a default he has not touched): the first character he types replaces
+    // it, while an editing key keeps it for editing. Shown marked while the field takes input.
+    bool gSuggested = false;
 
     static qor_SkinSlices gImage;
     static plat::ImagePtr gSearchImage;
@@ -43,11 +47,17 @@ public:
     virtual void SetMouseCursor(int mx);
     virtual void Deactivate();
 
+    // A new press outside a field that still takes input ends the input silently and leaves the press to
+    // the gadget under the mouse, in the same frame. Run by the GUI before a frame's updates.
+    bool LetGoOnPressOutside();
+
     static qor_TTextField* Create(const std::string& name, const std::string& text, int x, int y, int w, int h,
                                   int search, qor_TGadget* parent);
     static void RefreshSkin();
 
 private:
+    int gOriginX = 0;   // the parent's absolute origin at the last update
+    int gOriginY = 0;
     bool InIcon(int ox, int oy) const;
     bool InField(int ox, int oy) const;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiFixture.h"
+#include "gui/qor_TButton.h"
 #include "gui/qor_TPanel.h"
 #include "gui/qor_TScreen.h"
 #include "gui/qor_TScrollBar.h"
@@ -50,17 +51,81 @@ TEST_F(InputGadgetFlowTest, TextFieldEditsAndHandsTheTextOnWithReturn) {
     EXPECT_EQ(qor_GUI::gActiveGadget, nullptr);
 }
 
-TEST_F(InputGadgetFlowTest, ClickOutsideEndsInputSilentlyAndPressesNothingElse) {
+TEST_F(InputGadgetFlowTest, ClickOutsideEndsInputSilentlyAndGoesOnToTheGadgetUnderIt) {
     qor_TTextField* f = qor_CreateTextField("txt_name", "keep", 10, 10, 200, 20, 0, panel);
     qor_TTextField* g = qor_CreateTextField("txt_other", "", 10, 50, 200, 20, 0, panel);
+    qor_TButton* go = qor_CreateButton("btn_go", "Go", 10, 90, 80, 24, panel);
     Click(15, 15);
     Drain();
+    // One click on the other field: the first lets go without handing its text on, the second takes the
+    // keys that follow.
     Click(15, 55);
     EXPECT_EQ(f->gMode, qor_TTextField::IDLE_MODE);
-    EXPECT_EQ(g->gMode, qor_TTextField::IDLE_MODE);
+    EXPECT_EQ(f->GetText(), "keep");
+    EXPECT_EQ(g->gMode, qor_TTextField::INPUT_MODE);
+    EXPECT_EQ(qor_GUI::gActiveGadget, g);
+    Type("xy");
+    Frame();
+    EXPECT_EQ(g->GetText(), "xy");
     EXPECT_EQ(f->GetText(), "keep");
     EXPECT_TRUE(Only(Drain(), EVENT_GADGETACTION).empty());
+    // One click on a button while a field takes input presses it.
+    Click(20, 100);
+    EXPECT_EQ(g->gMode, qor_TTextField::IDLE_MODE);
+    const auto selects = Only(Drain(), EVENT_GADGETSELECT);
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(selects[0].source, "btn_go");
     EXPECT_EQ(qor_GUI::gActiveGadget, nullptr);
+    (void)go;
+}
+
+TEST_F(InputGadgetFlowTest, APressBegunInsideStaysTheFieldsWhenDraggedOut) {
+    qor_TTextField* f = qor_CreateTextField("txt_name", "abc", 10, 10, 200, 20, 0, panel);
+    qor_TTextField* g = qor_CreateTextField("txt_other", "", 10, 50, 200, 20, 0, panel);
+    Click(15, 15);
+    Move(15, 15);
+    Press();
+    Frame();
+    Move(15, 55);   // held, over the other field
+    Frame();
+    EXPECT_EQ(f->gMode, qor_TTextField::INPUT_MODE);
+    EXPECT_EQ(g->gMode, qor_TTextField::IDLE_MODE);
+    Release();      // released outside: the input ends, nothing else is pressed
+    Frame();
+    EXPECT_EQ(f->gMode, qor_TTextField::IDLE_MODE);
+    EXPECT_EQ(g->gMode, qor_TTextField::IDLE_MODE);
+}
+
+TEST_F(InputGadgetFlowTest, ASuggestedTextIsReplacedByTypingAndKeptByEditing) {
+    struct Case {
+        int key;              // an editing key pressed first, or 0
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {0, "career1", "career1"},
+        {plat::KEY_END, "2", "MySave2"},
+        {plat::KEY_BACKSPACE, "x", "MySavx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        qor_TTextField* f = qor_CreateTextField("txt_save", "", 10, 10, 200, 20, 0, panel);
+        f->SetText("MySave");
+        f->SetCursor(6);
+        f->gSuggested = true;
+        Click(190, 15);
+        if (c.key != 0) {
+            Key(c.key);
+            Frame();
+        }
+        Type(c.typed);
+        Frame();
+        EXPECT_EQ(f->GetText(), c.result);
+        EXPECT_FALSE(f->gSuggested);
+        f->Deactivate();
+        f->Hide();
+        Drain();
+    }
 }
 
 TEST_F(InputGadgetFlowTest, KeysTypedWhileIdleAreDiscardedAndControlCharsDropped) {
