@@ -32,6 +32,8 @@
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
 #include "shell/Names.h"
+#include "shell/SoundBank.h"
+#include "services/StringHelpers.h"
 
 qor_TPanel* TScreen_NewPlayer::pan_NewPlayer = nullptr;
 qor_TTextField* TScreen_NewPlayer::txt_NewPlayer_FName = nullptr;
@@ -48,6 +50,7 @@ qor_TButton* TScreen_NewPlayer::btn_Hair = nullptr;
 qor_TCanvas* TScreen_NewPlayer::can_Hair = nullptr;
 qor_TLabel* TScreen_NewPlayer::lbl_Height = nullptr;
 qor_TButton* TScreen_NewPlayer::btn_Height = nullptr;
+qor_TLabel* TScreen_NewPlayer::lbl_Hint = nullptr;
 int TScreen_NewPlayer::skincol = 0;
 int TScreen_NewPlayer::haircol = 0;
 int TScreen_NewPlayer::height = 0;
@@ -94,9 +97,27 @@ int DaysInMonth(int month, int year) {
 }  // namespace
 
 bool TScreen_NewPlayer::AcceptNameCharacter(int codepoint) {
-    // Latin-1 only: the save file stores names as 8-bit text.
-    return codepoint >= 32 && codepoint != 127 && codepoint != ',' && codepoint <= 255 &&
-           !(codepoint >= 128 && codepoint < 160);
+    // Latin-1 only: the save file stores names as 8-bit text. What the file name would lose anyway is
+    // refused as it is typed, so the player sees it go instead of finding it missing later.
+    if (codepoint < 32 || codepoint == 127 || codepoint > 255 || (codepoint >= 128 && codepoint < 160)) {
+        return false;
+    }
+    return codepoint != ',' && !FileNameDrops(qor_Utf8Encode(codepoint));
+}
+
+bool TScreen_NewPlayer::TypedCharacter(int codepoint) {
+    const bool taken = AcceptNameCharacter(codepoint);
+    if (lbl_Hint) {
+        if (taken) {
+            lbl_Hint->SetText(GetLocaleText("newplayer_Hint"));
+        } else {
+            lbl_Hint->SetText(codepoint == ' ' ? GetLocaleText("newplayer_RefusedSpace")
+                                               : ReplaceAll(GetLocaleText("newplayer_Refused"), "$item",
+                                                            qor_Utf8Encode(codepoint)));
+        }
+    }
+    if (!taken) PlayInterfaceSound(snd_Error);
+    return taken;
 }
 
 int TScreen_NewPlayer::SetUp() {
@@ -114,13 +135,14 @@ int TScreen_NewPlayer::SetUp() {
     can_Hair = FindGadget<qor_TCanvas>("pan_newplayer/can_hair");
     lbl_Height = FindGadget<qor_TLabel>("pan_newplayer/lbl_height");
     btn_Height = FindGadget<qor_TButton>("pan_newplayer/btn_height");
+    lbl_Hint = FindGadget<qor_TLabel>("pan_newplayer/lbl_nphint");
     if (pan_NewPlayer_Nav) {
         btn_NewPlayer_Proceed =
             qor_CreateImageButton("btn_NPProceed", gAppLoc + "Skin/Graphics/Buttons/BtnPlay.png",
                                   static_cast<int>(pan_NewPlayer_Nav->gW) - 74, 9, 64, 32, pan_NewPlayer_Nav);
     }
     for (qor_TTextField* field : {txt_NewPlayer_FName, txt_NewPlayer_LName, txt_NewPlayer_SaveName}) {
-        if (field) field->gAccept = &AcceptNameCharacter;
+        if (field) field->gAccept = &TypedCharacter;
     }
     if (can_Skin) can_Skin->SetDraw(&DrawSkinCol);
     if (can_Hair) can_Hair->SetDraw(&DrawHairCol);
@@ -171,7 +193,12 @@ int TScreen_NewPlayer::SetUpScreen() {
         for (const char* month : MONTHS) cmb_NewPlayer_DOBMonth->AddItem(GetLocaleText(month), 0);
         cmb_NewPlayer_DOBMonth->SelectItem(0);
     }
-    if (txt_NewPlayer_SaveName) txt_NewPlayer_SaveName->SetText("MySave");
+    if (txt_NewPlayer_SaveName) {
+        txt_NewPlayer_SaveName->SetText("MySave");
+        // Shown, and replaced by the first character the player types into it.
+        txt_NewPlayer_SaveName->gSuggested = true;
+    }
+    if (lbl_Hint) lbl_Hint->SetText(GetLocaleText("newplayer_Hint"));
     qor_FlushEvents();
     OpenHelp();
     return 0;

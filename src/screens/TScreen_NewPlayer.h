@@ -39,6 +39,11 @@ public:
     static int ButtonHeight();
     static int DrawSkinCol();
     static int DrawHairCol();
-    // A typed name keeps only what a name and the save file can hold: no commas, no control characters.
+    static qor_TLabel* lbl_Hint;
+    // A typed name keeps only what a name and the save file can hold: Latin-1 letters, none of the
+    // characters a save's file name drops (spaces, punctuation, "/", commas), no control characters.
     static bool AcceptNameCharacter(int codepoint);
+    // Every character typed into one of the three fields: refused ones are named in the hint line (with the
+    // error sound) until the next one is taken. Returns whether the field takes it.
+    static bool TypedCharacter(int codepoint);
 };

@@ -26,6 +26,10 @@ bool Removed(const std::string& ch) {
 
 }  // namespace
 
+bool FileNameDrops(const std::string& character) {
+    return Removed(character);
+}
+
 std::string GetNewChar(const std::string& c) {
     if (c.size() != 1) return c;
     const char* p = std::strchr(kVowels, c[0]);

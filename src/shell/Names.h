@@ -9,6 +9,8 @@ std::string GetNewChar(const std::string& c);
 // Removes spaces, punctuation and control characters and cuts to 20 characters; the argument keeps the
 // result too.
 std::string CheckFileName(std::string& name);
+// Whether CheckFileName removes this character (one character, UTF-8).
+bool FileNameDrops(const std::string& character);
 
 // The longest save name in bytes: "<name>.sav" and the temporary name a save is written under first
 // (".<name>.sav.tmp-XXXXXX") must both fit the file system's 255-byte limit on a file name.
