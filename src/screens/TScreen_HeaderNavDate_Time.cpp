@@ -122,6 +122,8 @@ int TScreen_HeaderNavDate::AddDay() {
     TVirodo_Tournament::PlayTournaments();
     if (!gMyProfile) return 0;
     gMyProfile->dateGame.ChangeDate(1, 0, 0);
+    // The date bar follows every day, also onto the screens an activity opens after its days have passed.
+    SetUpPanel_Date();
     const int w = gMyProfile->dateGame.GetWeekday();
     if (w == 1) NewWeek();
     TScreen_Training::trainingdone = 0;

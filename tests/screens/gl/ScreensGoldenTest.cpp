@@ -14,6 +14,7 @@
 #include "career/TVirodo_Tournament.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TCanvas.h"
+#include "gui/qor_TLabel.h"
 #include "gui/qor_TPanel.h"
 #include "screens/MessageBox.h"
 #include "screens/TScreen_Finances.h"
@@ -105,6 +106,29 @@ TEST_F(ScreensGolden, Finances) {
     const int cy = 58 + 30 + 34;
     const uint32_t p = px->ReadPixel(cx, cy);
     EXPECT_LT(R(p) + G(p) + B(p), 200);
+}
+
+TEST_F(ScreensGolden, TheDateBarFollowsTheDaysOntoTheScreenAnActivityOpens) {
+    using H = TScreen_HeaderNavDate;
+    ASSERT_NE(H::lbl_Date, nullptr);
+    struct Case {
+        int slot;
+        int activity;
+        const char* screen;
+    };
+    const Case cases[] = {{0, 6, "screen_finances"}, {1, 5, "screen_training"}};
+    TScreen_Home::SetUpScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        gMyProfile->GetPlayer()->energy = 100;
+        gMyProfile->planner[static_cast<size_t>(c.slot)] = c.activity;
+        H::ButtonPlay();   // two days pass, then the activity's screen opens
+        ASSERT_EQ(qor_ScreenName(), c.screen);
+        EXPECT_EQ(H::lbl_Date->GetText(), GetStringDate(gMyProfile->dateGame, 1));
+        EXPECT_EQ(H::lbl_Date_Day->GetText(), GetStringDayOfTheWeek(gMyProfile->dateGame.GetWeekday()));
+        Shot(std::string("date-bar-") + c.screen);
+        H::ButtonPlay();   // home again
+    }
 }
 
 TEST_F(ScreensGolden, NewPlayer) {
