@@ -1,6 +1,7 @@
 // Model files as entities: the tree, placement, surfaces, brushes, skins and sequences, on small models made
 // with the generator's library and on the game's own generated files.
 #include "EngineTestWorld.h"
+#include "ModelBytes.h"
 #include "ModelDesc.h"
 #include "Models.h"
 #include "engine3d/Commands_Collision.h"
@@ -235,4 +236,36 @@ TEST_F(ModelLoaderTest, BallTouchesTheGroundOnItsContactFrames) {
         else
             EXPECT_GT(low, ground + 1.0f) << frame;
     }
+}
+
+// A file with a second top-level node: loading and freeing it, as a mesh or as a sequence, leaves nothing
+// behind in the scene.
+TEST_F(ModelLoaderTest, SecondTopLevelNodeGoesWithTheModel) {
+    e3d::test::Bytes b;
+    b.head().node("R").chunk("MESH").i(-1).close().verts(3).chunk("TRIS").i(-1).i(0).i(1).i(2).close();
+    b.chunk("ANIM").i(0).i(10).f(30).close();
+    b.node("B").chunk("BONE").i(0).f(1).close().close();
+    b.close();
+    b.node("S").chunk("MESH").i(-1).close().verts(3).chunk("TRIS").i(-1).i(0).i(1).i(2).close().close();
+    const std::string file = ::testing::TempDir() + "/two-tops.qmd";
+    FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.b.data(), 1, b.b.size(), f);
+    std::fclose(f);
+
+    const size_t before = TEntity::entity_list.size();
+    for (int k = 0; k < 5; ++k) {
+        auto mesh = TMesh::LoadMesh(file);
+        ASSERT_NE(mesh, nullptr);
+        mesh->FreeEntity();
+    }
+    EXPECT_EQ(TEntity::entity_list.size(), before);
+    auto receiver = TMesh::LoadAnimMesh(file);
+    ASSERT_NE(receiver, nullptr);
+    ASSERT_NE(receiver->FindChild("S"), nullptr);
+    const size_t withReceiver = TEntity::entity_list.size();
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(receiver->LoadAnimSeq(file), k + 1);
+    EXPECT_EQ(TEntity::entity_list.size(), withReceiver);
+    receiver->FreeEntity();
+    EXPECT_EQ(TEntity::entity_list.size(), before);
 }
