@@ -240,12 +240,9 @@ void TMesh::Update() {
     for (const Pair& p : order_list) {
         TSurface& surf = *p.surf;
         if (vbo) {
-            if (surf.reset_vbo != 0 || surf.vbo_id[0] == 0 || surf.vbo_verts != surf.no_verts ||
-                surf.vbo_tris != surf.no_tris)
-                surf.UpdateVBO();
+            if (surf.VBOStale()) surf.UpdateVBO();
             if (p.anim) p.anim->positions_only = true;
-            if (p.anim && (p.anim->reset_vbo != 0 || p.anim->vbo_id[0] == 0 || p.anim->vbo_verts != p.anim->no_verts))
-                p.anim->UpdateVBO();
+            if (p.anim && p.anim->VBOStale()) p.anim->UpdateVBO();
         }
         // Positions from the animation surface once posed; a surface without one draws its own.
         TSurface* pos = (anim_render && p.anim && p.anim->no_verts == surf.no_verts) ? p.anim : &surf;

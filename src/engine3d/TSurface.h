@@ -41,6 +41,9 @@ public:
     unsigned vbo_generation = 0;
 
     TSurface();
+    // True when the buffers must be (re)made before drawing from them: asked for, never made, sized for
+    // other counts, or made in a GL context that has since been closed.
+    bool VBOStale() const;
     ~TSurface();
     TSurface(const TSurface&) = delete;
     TSurface& operator=(const TSurface&) = delete;

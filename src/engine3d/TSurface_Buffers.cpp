@@ -55,6 +55,11 @@ float TSurface::TriangleNZ(int tri) const {
     return a[0] * b[1] - a[1] * b[0];
 }
 
+bool TSurface::VBOStale() const {
+    return reset_vbo != 0 || vbo_id[0] == 0 || vbo_verts != no_verts || (!positions_only && vbo_tris != no_tris) ||
+           vbo_generation != plat::ContextGeneration();
+}
+
 int TSurface::UpdateVBO() {
     if (vbo_id[0] != 0 && vbo_generation != plat::ContextGeneration()) {
         vbo_id = {};   // names of a lost context

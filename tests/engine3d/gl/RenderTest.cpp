@@ -201,3 +201,27 @@ TEST_F(EngineGfxTest, LayeredAndMaskedTexturesWithTextureMatrix) {
     right->EntityTexture(mask, 0, 0);
     ExpectGolden(*Frame(), "layered_masked");
 }
+
+// Meshes made before the display is opened again draw as before: their vertex buffers belonged to the old
+// context and are made again.
+TEST_F(EngineGfxTest, MeshesDrawAfterTheDisplayIsOpenedAgain) {
+    ASSERT_EQ(TGlobal::vbo_enabled, 1);
+    auto cam = TCamera::CreateCamera();
+    auto quad = Quad(10);
+    quad->PositionEntity(0, 0, 5);
+    quad->EntityColor(230, 40, 40);
+    quad->EntityFX(1);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto c = PixelAt(*Frame(), kW / 2, kH / 2);
+        EXPECT_NEAR(c.r, 230, 3);
+        EXPECT_NEAR(c.g, 40, 3);
+        if (round == 1) break;
+        TZarn2D::EndVelt2D();
+        plat::CloseGraphics();
+        TZarn2D::Reset();
+        ASSERT_EQ(TGlobal::Graphics3D(kW, kH, 0, 2, 60), 0);
+        TZarn2D::BeginVelt2D();
+        ASSERT_EQ(TGlobal::vbo_enabled, 1);
+    }
+}
