@@ -4,6 +4,7 @@
 #include "engine3d/EngineMath.h"
 #include "engine3d/TGlobal.h"
 #include "engine3d/TMesh.h"
+#include "platform/Graphics.h"
 
 #include <GL/glew.h>
 #include <GL/glu.h>
@@ -143,7 +144,9 @@ void TCamera::Update() {
         glDisable(GL_FOG);
     }
     float pixdx = 0.0f, pixdy = 0.0f;
-    if (TGlobal::aa) {
+    // Only the accumulated passes take a sample offset; without an accumulation buffer the one plain pass
+    // stays where a frame without anti-aliasing is.
+    if (TGlobal::aa && plat::HasAccumBuffer()) {
         pixdx = TGlobal::j[TGlobal::jitter][0];
         pixdy = TGlobal::j[TGlobal::jitter][1];
     }

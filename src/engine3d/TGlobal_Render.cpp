@@ -9,23 +9,50 @@
 
 #include <GL/glew.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
 
-// Sample offsets within the unit pixel square: the two-sample pair as given, the larger counts a
-// well-spread low-discrepancy pattern of our own.
-void JitterTable(int n, float out[16][2]) {
-    if (n == 2) {
-        out[0][0] = 0.25f; out[0][1] = 0.75f;
-        out[1][0] = 0.75f; out[1][1] = 0.25f;
-        return;
-    }
-    const double a1 = 0.7548776662466927, a2 = 0.5698402909980532;
-    for (int i = 0; i < n; ++i) {
-        out[i][0] = float(std::fmod(0.5 + a1 * i, 1.0));
-        out[i][1] = float(std::fmod(0.5 + a2 * i, 1.0));
+// Sample offsets within the unit pixel square, the standard well-spread jitter tables for each count.
+struct Offset {
+    float x, y;
+};
+constexpr Offset kJitter2[] = {{0.25f, 0.75f}, {0.75f, 0.25f}};
+constexpr Offset kJitter3[] = {{0.5033922635f, 0.8317967229f}, {0.7806016275f, 0.2504380877f},
+                               {0.2261828938f, 0.4131553612f}};
+constexpr Offset kJitter4[] = {{0.375f, 0.25f}, {0.125f, 0.75f}, {0.875f, 0.25f}, {0.625f, 0.75f}};
+constexpr Offset kJitter5[] = {{0.5f, 0.5f}, {0.3f, 0.1f}, {0.7f, 0.9f}, {0.9f, 0.3f}, {0.1f, 0.7f}};
+constexpr Offset kJitter6[] = {{0.4646464646f, 0.4646464646f}, {0.1313131313f, 0.7979797979f},
+                               {0.5353535353f, 0.8686868686f}, {0.8686868686f, 0.5353535353f},
+                               {0.7979797979f, 0.1313131313f}, {0.2020202020f, 0.2020202020f}};
+constexpr Offset kJitter8[] = {{0.5625f, 0.4375f}, {0.0625f, 0.9375f}, {0.3125f, 0.6875f}, {0.6875f, 0.8125f},
+                               {0.8125f, 0.1875f}, {0.9375f, 0.5625f}, {0.4375f, 0.0625f}, {0.1875f, 0.3125f}};
+constexpr Offset kJitter9[] = {{0.5f, 0.5f}, {0.1666666666f, 0.9444444444f}, {0.5f, 0.1666666666f},
+                               {0.5f, 0.8333333333f}, {0.1666666666f, 0.2777777777f},
+                               {0.8333333333f, 0.3888888888f}, {0.1666666666f, 0.6111111111f},
+                               {0.8333333333f, 0.7222222222f}, {0.8333333333f, 0.0555555555f}};
+constexpr Offset kJitter12[] = {{0.4166666666f, 0.625f}, {0.9166666666f, 0.875f}, {0.25f, 0.375f},
+                                {0.4166666666f, 0.125f}, {0.75f, 0.125f},         {0.0833333333f, 0.125f},
+                                {0.75f, 0.625f},         {0.25f, 0.875f},         {0.5833333333f, 0.375f},
+                                {0.9166666666f, 0.375f}, {0.0833333333f, 0.625f}, {0.583333333f, 0.875f}};
+constexpr Offset kJitter16[] = {{0.375f, 0.4375f}, {0.625f, 0.0625f}, {0.875f, 0.1875f}, {0.125f, 0.0625f},
+                                {0.375f, 0.6875f}, {0.875f, 0.4375f}, {0.625f, 0.5625f}, {0.375f, 0.9375f},
+                                {0.625f, 0.3125f}, {0.125f, 0.5625f}, {0.125f, 0.8125f}, {0.375f, 0.1875f},
+                                {0.875f, 0.9375f}, {0.875f, 0.6875f}, {0.125f, 0.3125f}, {0.625f, 0.8125f}};
+
+// The table of n samples (1 takes the two-sample one); null for a count without a table.
+const Offset* JitterTable(int n) {
+    switch (n) {
+        case 1: case 2: return kJitter2;
+        case 3: return kJitter3;
+        case 4: return kJitter4;
+        case 5: return kJitter5;
+        case 6: return kJitter6;
+        case 8: return kJitter8;
+        case 9: return kJitter9;
+        case 12: return kJitter12;
+        case 16: return kJitter16;
+        default: return nullptr;
     }
 }
 
@@ -36,26 +63,17 @@ int TGlobal::AntiAlias(int samples) {
         aa = 0;
         return 0;
     }
-    int n = 0;
-    switch (samples) {
-        case 1:
-        case 2: n = 2; break;
-        case 3: case 4: case 5: case 6: case 8: case 9: case 12: case 16: n = samples; break;
-        default: n = 0; break;
-    }
-    if (n == 0) {
+    const Offset* table = JitterTable(samples);
+    if (!table) {
         aa = 0;
         ACSIZE = 0;
         return 0;
     }
     aa = 1;
-    ACSIZE = n;
-    float table[16][2] = {};
-    JitterTable(n, table);
-    const int rows = samples == 1 ? 1 : n;   // 1 keeps the two passes but loads only the first offset
-    for (int i = 0; i < rows; ++i) {
-        j[i][0] = table[i][0];
-        j[i][1] = table[i][1];
+    ACSIZE = samples == 1 ? 2 : samples;
+    for (int i = 0; i < ACSIZE; ++i) {
+        j[i][0] = table[i].x;
+        j[i][1] = table[i].y;
     }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "engine3d/TSurface.h"
 #include "platform/Draw2D.h"
 
+#include <vector>
+
 using enginegfx::EngineGfxTest;
 using enginegfx::PixelAt;
 
@@ -224,4 +226,71 @@ TEST_F(EngineGfxTest, MeshesDrawAfterTheDisplayIsOpenedAgain) {
         TZarn2D::BeginVelt2D();
         ASSERT_EQ(TGlobal::vbo_enabled, 1);
     }
+}
+
+// Sample tables: each accepted count loads that many offsets, 1 the two of the two-sample table.
+TEST(AntiAliasTest, SampleTables) {
+    struct Case {
+        int samples, passes;
+        std::vector<float> first;   // x, y of the first rows
+    };
+    const Case cases[] = {
+        {1, 2, {0.25f, 0.75f, 0.75f, 0.25f}},
+        {2, 2, {0.25f, 0.75f, 0.75f, 0.25f}},
+        {4, 4, {0.375f, 0.25f, 0.125f, 0.75f, 0.875f, 0.25f, 0.625f, 0.75f}},
+        {5, 5, {0.5f, 0.5f, 0.3f, 0.1f}},
+        {8, 8, {0.5625f, 0.4375f, 0.0625f, 0.9375f}},
+        {16, 16, {0.375f, 0.4375f, 0.625f, 0.0625f}},
+        {3, 3, {}}, {6, 6, {}}, {9, 9, {}}, {12, 12, {}},
+    };
+    for (const Case& c : cases) {
+        for (auto& row : TGlobal::j) row[0] = row[1] = -1.0f;
+        TGlobal::AntiAlias(c.samples);
+        EXPECT_EQ(TGlobal::aa, 1) << c.samples;
+        EXPECT_EQ(TGlobal::ACSIZE, c.passes) << c.samples;
+        for (size_t k = 0; k < c.first.size(); ++k) EXPECT_FLOAT_EQ(TGlobal::j[k / 2][k % 2], c.first[k]) << c.samples;
+        for (int r = 0; r < 16; ++r) {
+            const bool loaded = r < c.passes;
+            for (int col = 0; col < 2; ++col) {
+                if (loaded) {
+                    EXPECT_GT(TGlobal::j[r][col], 0.0f) << c.samples << " row " << r;
+                    EXPECT_LT(TGlobal::j[r][col], 1.0f) << c.samples << " row " << r;
+                } else {
+                    EXPECT_EQ(TGlobal::j[r][col], -1.0f) << c.samples << " row " << r;
+                }
+            }
+        }
+    }
+    TGlobal::AntiAlias(7);
+    EXPECT_EQ(TGlobal::aa, 0);
+    TGlobal::AntiAlias(0);
+    EXPECT_EQ(TGlobal::aa, 0);
+}
+
+// With anti-aliasing asked for, a context without an accumulation buffer draws the plain frame exactly
+// where it draws without anti-aliasing; with one, edges blend and the frame stays in place.
+TEST_F(EngineGfxTest, AntiAliasedFrameStaysInPlace) {
+    auto cam = TCamera::CreateCamera();
+    auto quad = Quad(10);
+    quad->PositionEntity(0.37f, 0.21f, 30);
+    quad->EntityColor(255, 255, 255);
+    quad->EntityFX(1);
+    const auto plain = Frame();
+    TGlobal::AntiAlias(4);
+    const auto smooth = Frame();
+    TGlobal::AntiAlias(0);
+    int differ = 0, grey = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const auto a = PixelAt(*plain, x, y), b = PixelAt(*smooth, x, y);
+            differ += a.r != b.r;
+            grey += b.r > 20 && b.r < 235;
+        }
+    if (!plat::HasAccumBuffer()) {
+        EXPECT_EQ(differ, 0);
+    } else {
+        EXPECT_GT(grey, 0);                     // blended edge pixels
+        EXPECT_LT(differ, 4 * (kW + kH));       // only along the edges
+    }
+    EXPECT_EQ(PixelAt(*smooth, kW / 2, kH / 2).r, 255);
 }
