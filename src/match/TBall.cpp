@@ -40,10 +40,7 @@ namespace {
 
 using M = TEngine_Match;
 
-// The players' animation speed comes with the players' tuning; until then the ball animates at 1.
-float PlayerAnimSpeed() { return 1.0f; }
-
-// The player model's height; 0 until the players' master mesh exists.
+// The player model's height (0 without the model).
 float PlayerHeight() { return TVirodo_Player::PlayerHeight(); }
 
 // A flat sprite on the court from the shadow image: black, lying down, drawn after the scene.
@@ -78,7 +75,7 @@ TBallPtr TBall::Create(float x, float y, float z, int state) {
         ball->mesh = CopyEntity(ballmesh);
         if (ball->mesh) {
             ShowEntity(ball->mesh);
-            ball->mesh->Animate(3, PlayerAnimSpeed(), state == SERVEBOUNCE ? CANIMBOUNCE : CANIMTHROW, 0);
+            ball->mesh->Animate(3, TVirodo_Player::gAnimSpeed, state == SERVEBOUNCE ? CANIMBOUNCE : CANIMTHROW, 0);
         }
         AppLog(state == SERVEBOUNCE ? "Ball: ServeBounce" : "Ball: ServeThrow");
     } else {
@@ -90,8 +87,8 @@ TBallPtr TBall::Create(float x, float y, float z, int state) {
         ball->mesh->EntityType(CTYPE_BALL);
         ball->mesh->EntityRadius(gBallSize);
     }
-    // The ball-against-stadium rule is by collision type: the match's set-up installs it once and it holds
-    // for every ball made after, so making a ball neither renews it nor steps the world.
+    // Renewing the rule steps the world once: every animation, the new ball's own included, moves on a frame.
+    M::SetUpCollisions();
     ball->state = state;
     ball->hitspeed = M::gGameSpeed;
     ball->oldx = ball->x = x;

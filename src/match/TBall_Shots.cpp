@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "career/TCareerLinks.h"
+#include "career/TVirodo_Player.h"
 #include "match/TBall.h"
 #include "match/TBall_Physics.h"
 #include "match/TEngine_Match.h"
@@ -86,8 +87,8 @@ int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter)
             break;
         case 3:
             h = gShotHeight_Normal;
-            // Half the player model's height: 0 until the players' master mesh exists.
-            if (std::fabs(z) > M::gServiceLine1 || y < 0.0f) {
+            // Deep, or below half the player's height: a plain volley.
+            if (std::fabs(z) > M::gServiceLine1 || y < TVirodo_Player::PlayerHeight() * 0.5f) {
                 h += 5.0f - volley / 8.0f;
                 p = GetRequiredPower(direction, tx, tz, h);
             } else {

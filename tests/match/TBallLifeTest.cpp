@@ -36,9 +36,12 @@ protected:
         M::gBaseLine1 = 1200.0f, M::gBaseLine2 = -1200.0f;
         M::gServiceLine1 = 640.0f, M::gServiceLine2 = -640.0f;
         M::gSideLine1 = -420.0f, M::gSideLine2 = 420.0f;
+        savedAnimSpeed_ = TVirodo_Player::gAnimSpeed;
+        TVirodo_Player::gAnimSpeed = 1.0f;
     }
     void TearDown() override {
         TBall::gGravity = 0.0f;
+        TVirodo_Player::gAnimSpeed = savedAnimSpeed_;
         gAppLoc = savedRoot_;
         gSaveLoc = savedUser_;
         MatchTest::TearDown();
@@ -55,6 +58,7 @@ protected:
     static bool Freed(const TEntityPtr& e) { return !e || e->freed; }
 
     std::string savedRoot_, savedUser_;
+    float savedAnimSpeed_ = 0.0f;
 };
 
 TEST_F(BallLifeTest, TuningComesFromTheEngineFile) {
@@ -193,6 +197,24 @@ TEST_F(BallLifeTest, TheServeBounceTouchesTheCourt) {
     EXPECT_NEAR(lowest, 0.0f, 0.5f);
 }
 
+// The bounce in the hand and the toss play at the players' tuned animation speed, so the server's swing and
+// the ball keep together at any tuning.
+TEST_F(BallLifeTest, ServeBallsAnimateAtThePlayersSpeed) {
+    gLowDetail = 1;   // no world step when the ball is made
+    for (float speed : {0.7f, 1.0f, 1.5f}) {
+        for (int state : {TBall::SERVEBOUNCE, TBall::TOSS}) {
+            SCOPED_TRACE(::testing::Message() << "speed " << speed << " state " << state);
+            TVirodo_Player::gAnimSpeed = speed;
+            auto ball = TBall::Create(0.0f, 0.0f, -1200.0f, state);
+            ASSERT_TRUE(ball->mesh);
+            const float t = ball->mesh->anim_time;
+            for (int i = 0; i < 4; ++i) UpdateWorld(1.0f);
+            EXPECT_NEAR(ball->mesh->anim_time - t, 4.0f * speed, 1e-4f);
+        }
+    }
+    gLowDetail = 0;
+}
+
 TEST_F(BallLifeTest, ListStepCapsFadesAndClearsMarks) {
     for (int i = 0; i < 51; ++i) TBall::Create(0.0f, 100.0f, 5000.0f + i, TBall::DEAD);
     const TBallPtr oldest = TBall::list->front();
@@ -270,9 +292,9 @@ TEST_F(BallLifeTest, StadiumReboundReflectsOnceAndCountsAsABounce) {
     FreeEntity(hit.ent);
 }
 
-// The set-up installs the balls-against-stadium rule once; every ball made after it, in any state, meets the
-// stadium by that rule, and making a ball steps nothing else in the world (a serve ball's animation stays).
-TEST_F(BallLifeTest, EveryBallMadeAfterTheSetUpMeetsTheStadium) {
+// Every ball made renews the balls-against-stadium rule (one rule, never piled up) and meets the stadium by
+// it; renewing it steps the world once, so a serve ball's animation moves on one frame for each ball made.
+TEST_F(BallLifeTest, EveryBallMadeMeetsTheStadiumAndStepsTheWorldOnce) {
     gLowDetail = 0;
     M::SetUpCollisions();
     auto rules = [] {
@@ -292,15 +314,23 @@ TEST_F(BallLifeTest, EveryBallMadeAfterTheSetUpMeetsTheStadium) {
     wall->AddTriangle(a, c, d);
     EntityType(stadium, TBall::CTYPE_STADIUM);
 
+    TVirodo_Player::gAnimSpeed = 1.5f;
     auto toss = TBall::Create(0.0f, 0.0f, -1200.0f, TBall::TOSS);
     ASSERT_TRUE(toss->mesh);
-    const float tossTime = toss->mesh->anim_time;
+    float tossTime = toss->mesh->anim_time;
     std::vector<TBallPtr> balls{toss};
     for (int state : {TBall::INPLAY, TBall::DEAD, TBall::INPLAY}) {
         balls.push_back(TBall::Create(0.0f, 100.0f, 0.0f, state));
-        EXPECT_FLOAT_EQ(toss->mesh->anim_time, tossTime) << "making a ball stepped the world";
+        EXPECT_FLOAT_EQ(toss->mesh->anim_time, tossTime + TVirodo_Player::gAnimSpeed) << "state " << state;
+        tossTime = toss->mesh->anim_time;
+        EXPECT_EQ(rules(), 1);
     }
-    EXPECT_EQ(rules(), 1);
+    // Without a stadium (low detail) there is no rule to renew and nothing steps.
+    gLowDetail = 1;
+    balls.push_back(TBall::Create(0.0f, 100.0f, 0.0f, TBall::INPLAY));
+    EXPECT_FLOAT_EQ(toss->mesh->anim_time, tossTime);
+    balls.pop_back();
+    gLowDetail = 0;
     for (size_t i = 0; i < balls.size(); ++i) {
         const TEntityPtr& m = balls[i]->mesh;
         const float x = -600.0f + 400.0f * static_cast<float>(i);

@@ -3,6 +3,11 @@
 
 #include "MatchTestFixture.h"
 #include "career/TCareerLinks.h"
+#include "career/TVirodo_Player.h"
+#include "engine3d/Commands_Display.h"
+#include "engine3d/Commands_Mesh.h"
+#include "engine3d/TEntity.h"
+#include "engine3d/TMesh.h"
 #include "shell/Drawing.h"
 
 namespace {
@@ -150,6 +155,37 @@ TEST_F(BallShotsTest, HighVolleyNearTheNetAimsInsideTheCourtAndKeepsItsHeading) 
     float bx = 0.0f, bz = 0.0f;
     FlyToBounce(*ball, bx, bz);
     EXPECT_LT(GetDistance(bx, bz, 675.0f, 750.0f), GetDistance(bx, bz, 900.0f, 1000.0f));
+}
+
+// Inside the service line a volley is a plain one when the ball is below half the player's height: it
+// climbs by the volley skill. Above that it is flattened and brought down by the angle search.
+TEST_F(BallShotsTest, LowVolleyNearTheNetClimbsByTheVolleySkill) {
+    TMeshPtr body = CreateCube();   // a player 180 high
+    ScaleMesh(body, 20.0f, 90.0f, 15.0f);
+    PositionMesh(body, 0.0f, 90.0f, 0.0f);
+    const TEntityPtr saved = TVirodo_Player::playermesh;
+    TVirodo_Player::playermesh = body;
+    ASSERT_FLOAT_EQ(TVirodo_Player::PlayerHeight(), 180.0f);
+    struct Case {
+        float y, z;
+        bool plain;
+    };
+    for (const Case& c : {Case{30.0f, -300.0f, true}, Case{89.0f, -300.0f, true}, Case{150.0f, -800.0f, true},
+                          Case{91.0f, -300.0f, false}, Case{150.0f, -300.0f, false}}) {
+        SCOPED_TRACE(::testing::Message() << "ball at height " << c.y << ", z " << c.z);
+        TBall::ClearAll();
+        auto ball = BallAt(0.0f, c.y, c.z, TBall::INPLAY);
+        const TBall::Hitter h = Player(11, c.z, -1, 16.0f);
+        ball->Hit(100.0f, 900.0f, 3, 0.0f, &h);
+        if (c.plain) {
+            EXPECT_FLOAT_EQ(ball->yvel, 6.0f + 5.0f - 16.0f / 8.0f);   // 9
+        } else {
+            EXPECT_LT(ball->yvel, 9.0f);
+            EXPECT_GT(ball->GetSpeed(), 32.0f);   // the volley skill's extra pace
+        }
+    }
+    TVirodo_Player::playermesh = saved;
+    FreeEntity(body);
 }
 
 TEST_F(BallShotsTest, PaceOfServesDivesAndTheBallMachine) {
