@@ -18,6 +18,8 @@
 #include "screens/ScreenSetUps.h"
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Home.h"
+#include "screens/TScreen_Match.h"
+#include "match/TEngine_Match.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "gui/GadgetHelpers.h"
@@ -202,6 +204,7 @@ int TScreen_Options::ButtonOptionsOK() {
     if (TScreen_HeaderNavDate::lbl_Title) TScreen_HeaderNavDate::lbl_Title->SetText(GetLocaleText("AppTitle"));
     qor_SetScreen(currentscreen, 1);
     TScreen_HeaderNavDate::ShowTitleProgress(titleprogressbar);
+    TScreen_Match::UpdatePanel_Details();
     if (currentscreen == "screen_home" && TScreen_Home::showhelp == 1) {
         TScreen_Home::showhelp = 0;
         OpenHelp();
@@ -216,10 +219,10 @@ int TScreen_Options::ButtonDifficulty(int value) {
 }
 
 namespace {
-// The match length changes only between matches: refused with the error sound and a message while an
-// engine is paused in the middle of its game.
+// The match length changes only between matches, or while a prepared match still waits on its pre-match
+// screen: refused with the error sound and a message while an engine is paused in the middle of its game.
 bool MatchLengthMayChange() {
-    if (gEngineMode == 0) return true;
+    if (gEngineMode == 0 || TEngine_Match::state == TEngine_Match::PREMATCH) return true;
     plat::SetChannelVolume(plat::PlaySound(snd_Error), O::vol_SoundFX / 100.0f);
     DoMessage("CMESSAGE_OPTIONMATCHSTARTED", 0);
     return false;
@@ -229,6 +232,7 @@ bool MatchLengthMayChange() {
 int TScreen_Options::ButtonSets(int value) {
     if (!MatchLengthMayChange()) return 0;
     sets = value;
+    TEngine_Match::noofsets = value;
     SetUpPanel_Options();
     return 0;
 }
@@ -236,6 +240,7 @@ int TScreen_Options::ButtonSets(int value) {
 int TScreen_Options::ButtonGames(int value) {
     if (!MatchLengthMayChange()) return 0;
     games = value;
+    TEngine_Match::noofgames = value;
     SetUpPanel_Options();
     return 0;
 }

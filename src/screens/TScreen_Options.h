@@ -73,6 +73,8 @@ public:
     static std::string DefaultOptionsText();
     static int WriteNewOptionsIni();
     static int SaveOptions();   // 0 written, -1 when the file could not be replaced
+    // New pads from the current bindings for the human's match player and kart, where they have one.
+    static int RenewHumanPads();
     static int LoadOptions();
     static std::string GetButtonLabel(int code);
     static int GetNewControl();

@@ -1,9 +1,13 @@
 // "Settings/Options.ini": defaults, reading with clamps, saving, control labels and the capture of a new
 // control.
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "career/TScreenMessage.h"
+#include "career/TVirodo_Player.h"
+#include "match/TEngine_Match.h"
+#include "minigames/karting/TCar.h"
 #include "gui/qor_TButton.h"
 #include "platform/FileSystem.h"
 #include "platform/Input.h"
@@ -107,7 +111,22 @@ int TScreen_Options::SaveOptions() {
         AppLog("ERROR! >>>>>>>>>>>>>> Options could not be saved: " + OptionsPath());
         return -1;
     }
-    // The human's pads of a running match or kart race take the new bindings when those engines exist.
+    RenewHumanPads();
+    return 0;
+}
+
+int TScreen_Options::RenewHumanPads() {
+    // The human's player of a match or drill and his kart in a race read their pads through qorpad: fresh
+    // pads built from the bindings as they stand take effect at once.
+    if (const auto human = TEngine_Match::GetHumanPlayer(); human && human->qorpad) {
+        human->qorpad->DeletePad();
+        human->qorpad = CreateGamePad(1, 1);
+    }
+    // Only a kart the human drives: the race's fallback pick may name a computer's kart.
+    if (const TCarPtr car = TCar::SelectHumanCar(); car && car->controller == 1 && car->qorpad) {
+        car->qorpad->DeletePad();
+        car->qorpad = CreateGamePad(1, 0);
+    }
     return 0;
 }
 
@@ -174,11 +193,17 @@ int TScreen_Options::GetNewControl() {
     TScreenMessage::Create(gScreenW / 2, gScreenH - 40, GetLocaleText("CMESSAGE_GETKEY"), 5000, 0.7f, 255, 255, 255,
                            nullptr);
     if (btn_Options_OK) btn_Options_OK->Hide();
+    // The flush forgets the keys held now: such a key counts only once it has been let go and pressed
+    // anew, so the key that was down as the wait began is never taken for the new control.
+    std::array<bool, 256> stale{};
+    for (int key = 0; key < 256; ++key) stale[static_cast<size_t>(key)] = plat::KeyDown(key);
     const int start = gGameTime;
     for (;;) {
         if (j_Control == 0) {
             for (int key = 0; key < 256; ++key) {
-                if (plat::KeyDown(key)) return key;
+                const bool down = plat::KeyDown(key);
+                if (!down) stale[static_cast<size_t>(key)] = false;
+                else if (!stale[static_cast<size_t>(key)] || plat::KeyHit(key) > 0) return key;
             }
         } else if (j_Control == 1 && joysticks >= 1) {
             for (int button = 0; button < JOYBUTTONS; ++button) {
