@@ -41,7 +41,11 @@ std::shared_ptr<TVirodo_Player> TVirodo_Player::GetOpponent() const {
 
 float TVirodo_Player::GetPadAngle(int raw) const {
     const float a = qorpad ? qorpad->StickAngle(0) : 0.0f;
-    if (controller != 1 || state != 1 || TScreenMessage::Count() > 0 || raw != 0) return a;
+    // The stick turns with the camera only while the human steers; once the match is over the computer's
+    // walk to the net writes it in court terms.
+    if (controller != 1 || state != 1 || TScreenMessage::Count() > 0 || raw != 0 ||
+        TEngine_Match::state == TEngine_Match::OVER)
+        return a;
     int c = static_cast<int>(TEngine_Match::camyaw);
     if (c == 999) c = facing == 2 ? 180 : 0;
     switch (c) {

@@ -41,8 +41,9 @@ int TVirodo_Player::Update() {
 int TVirodo_Player::UpdateInput() {
     if (controller == 1) {
         // Until everyone stands ready and no notice shows, the human's player is walked like the computer's
-        // and whatever the human presses meanwhile is lost.
-        if (TEngine_Match::CheckPlayersReady() == 0) {
+        // and whatever the human presses meanwhile is lost. Once the match is over he walks to the net on
+        // his own whatever is pressed: the match ends only when both players meet there.
+        if (TEngine_Match::CheckPlayersReady() == 0 || TEngine_Match::state == TEngine_Match::OVER) {
             if (qorpad) qorpad->Flush();
             UpdateJoypadInputCPU();
         }

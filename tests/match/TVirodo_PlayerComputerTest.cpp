@@ -172,6 +172,38 @@ TEST_F(PlayerComputerTest, HumanWalkedToHisPlaceWhateverHeHolds) {
     }
 }
 
+// Once the match is over both players walk to the net on their own, the human's too, whatever he holds and
+// though everyone stands READY with no notice up: the walk-off that ends the match needs them both there.
+TEST_F(PlayerComputerTest, HumanWalksToTheNetOnceTheMatchIsOver) {
+    M::state = M::OVER;
+    // The stick held, and the camera's yaw, which turns a steering human's stick.
+    const float held[][3] = {{0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 90.0f}, {1.0f, 0.0f, 180.0f}, {-1.0f, -1.0f, 999.0f}};
+    for (const auto& h : held) {
+        SCOPED_TRACE(std::to_string(h[0]) + ", " + std::to_string(h[1]) + " yaw " + std::to_string(h[2]));
+        M::camyaw = h[2];
+        TP& human = P(1);
+        TP& computer = P(0);
+        human.controller = 1;
+        human.state = computer.state = 1;
+        human.x = -300.0f, human.z = 1100.0f, computer.x = 200.0f, computer.z = -1000.0f;
+        human.xvel = human.zvel = computer.xvel = computer.zvel = 0.0f;
+        ASSERT_EQ(M::CheckPlayersReady(), 1);
+        int steps = 0;
+        for (; steps < 3000 && std::hypot(human.x - computer.x, human.z - computer.z) >= 600.0f; ++steps) {
+            Stick(human, h[0], h[1]);
+            Stick(computer, 0.0f, 0.0f);
+            for (TP* p : {&computer, &human}) {
+                p->UpdateInput();
+                p->UpdateMovement();
+            }
+        }
+        EXPECT_LT(std::hypot(human.x - computer.x, human.z - computer.z), 600.0f)
+            << "human at (" << human.x << ", " << human.z << ") after " << steps << " steps";
+        EXPECT_GT(human.z, 0.0f);   // on his own side of the net
+    }
+    M::camyaw = 0.0f;
+}
+
 TEST_F(PlayerComputerTest, HittingPosition) {
     TP& p = P(0);
     p.x = 0.0f, p.z = -1000.0f;
