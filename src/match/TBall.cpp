@@ -29,6 +29,7 @@ float TBall::servepower = 0.0f;
 float TBall::servemeteralpha = 0.0f;
 TEntityPtr TBall::ballmesh;
 TSpritePtr TBall::landspot;
+TSpritePtr TBall::shadowmaster;
 int TBall::CANIMBOUNCE = 0;
 int TBall::CANIMTHROW = 0;
 std::array<plat::SoundPtr, 2> TBall::snd_Bounce;
@@ -40,18 +41,11 @@ namespace {
 
 using M = TEngine_Match;
 
-// The player model's height (0 without the model).
-float PlayerHeight() { return TVirodo_Player::PlayerHeight(); }
-
-// A flat sprite on the court from the shadow image: black, lying down, drawn after the scene.
+// A flat black sprite on the court, copied from the master that the tuning's load made once.
 TSpritePtr FlatShadow() {
-    TSpritePtr s = LoadMySprite("Media/Models/Ball/Shadow.png", 2);
-    if (!s) return nullptr;
-    ScaleEntity(s, TBall::gBallSize, TBall::gBallSize, TBall::gBallSize);
-    EntityColor(s, 0, 0, 0);
-    SpriteViewMode(s, 2);
-    RotateEntity(s, 90, 0, 0);
-    EntityOrder(s, 5);
+    if (!TBall::shadowmaster) return nullptr;
+    TSpritePtr s = std::dynamic_pointer_cast<TSprite>(CopyEntity(TBall::shadowmaster));
+    if (s) ShowEntity(s);
     return s;
 }
 
@@ -178,7 +172,7 @@ int TBall::Update() {
         return nullptr;
     }();
     UpdateMovement();
-    UpdatePrediction(PlayerHeight());
+    UpdatePrediction(TVirodo_Player::PlayerHeight());
     if (state == SERVEBOUNCE && mesh && !plat::ChannelPlaying(chn_Bounce)) {
         const float t = mesh->AnimTime();
         if (t >= 16.0f && t <= 18.0f) {

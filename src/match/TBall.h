@@ -62,6 +62,7 @@ public:
     static float servemeteralpha;
     static TEntityPtr ballmesh;   // hidden master of the serve balls, with the bounce and toss animations
     static TSpritePtr landspot;   // the one landing-spot marker
+    static TSpritePtr shadowmaster;   // hidden master of every ball's shadow and bounce mark
     static int CANIMBOUNCE, CANIMTHROW;
     static std::array<plat::SoundPtr, 2> snd_Bounce;   // 0 on a hard court, 1 on any other court
     static plat::SoundPtr snd_Net;

@@ -35,7 +35,8 @@ int TBall::LoadEngine() {
     snd_Bounce[1] = LoadMySound("Media/Sounds/Virodo/Bounce_2.ogg");
     snd_Net = LoadMySound("Media/Sounds/Virodo/Net.ogg");
 
-    // The model, its two sequences and the landing spot are made once: a later call keeps them as they are.
+    // The model, its two sequences, the shadow's master and the landing spot are made once: a later call
+    // keeps them (the shadow follows the ball size read now).
     if (!ballmesh) {
         ballmesh = LoadAnimMesh(gAppLoc + "Media/Models/ball.qmd");
         if (ballmesh) {
@@ -46,6 +47,18 @@ int TBall::LoadEngine() {
             UpdateNormals(ballmesh);
         }
     }
+    if (!shadowmaster) {
+        // Every ball's shadow and bounce mark are copies of this one, so the image is read from disk once.
+        shadowmaster = LoadMySprite("Media/Models/Ball/Shadow.png", 2);
+        if (shadowmaster) {
+            EntityColor(shadowmaster, 0, 0, 0);
+            SpriteViewMode(shadowmaster, 2);
+            RotateEntity(shadowmaster, 90, 0, 0);
+            EntityOrder(shadowmaster, 5);
+            HideEntity(shadowmaster);
+        }
+    }
+    if (shadowmaster) ScaleEntity(shadowmaster, gBallSize, gBallSize, gBallSize);
     if (!landspot) {
         landspot = LoadMySprite("Media/Models/Ball/Land.png", 2);
         if (landspot) {

@@ -68,9 +68,11 @@ void FreeMasterMeshes() {
     // Cleared, so that the next set-up loads them again instead of copying freed masters.
     if (TBall::ballmesh) FreeEntity(TBall::ballmesh);
     if (TBall::landspot) FreeEntity(TBall::landspot);
+    if (TBall::shadowmaster) FreeEntity(TBall::shadowmaster);
     if (TVirodo_Player::playermesh) FreeEntity(TVirodo_Player::playermesh);
     TBall::ballmesh = nullptr;
     TBall::landspot = nullptr;
+    TBall::shadowmaster = nullptr;
     TVirodo_Player::playermesh = nullptr;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The match engine's calls into the players on court, the balls' tuning, stepping and drawing, the drills'
-// target rings and the ball machine. Each does nothing until the code it reaches exists; its owner then
-// makes it the real call. The engine calls these and nothing else of those types.
+// target rings and the ball machine. The engine calls these and nothing else of those types.
 class TVirodo_Player;
 
 namespace matchcalls {

@@ -16,6 +16,7 @@
 #include "match/TEngine_Match_Calls.h"
 #include "platform/Input.h"
 #include "services/Locale.h"
+#include "shell/TLine.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -105,6 +106,7 @@ int TEngine_Match::Render(float tween) {
     UpdateCamera(0);
     RenderWorld();
     BeginVelt2D();
+    TLine::DrawAll();
     DoScoreBoard();
     if (state == PREMATCH && links.drawGui) links.drawGui();
     if (TBall::GetActiveBall()) matchcalls::BallDrawServeMeter();

@@ -1,7 +1,6 @@
 #pragma once
 // Every call the shell makes into the management screens, the casino tables and the engines, in one place,
-// and the calls the screens make into games and screens still to come. A call whose screen or engine is
-// not built yet does nothing; each is replaced by the real call as its screen or engine lands.
+// and the calls the screens make into the leisure games and the other screens.
 #include <string>
 
 #include "platform/Image.h"

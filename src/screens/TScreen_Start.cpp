@@ -41,7 +41,6 @@ qor_TComboBox* TScreen_Start::cmb_QuickGame_P2 = nullptr;
 qor_TLabel* TScreen_Start::lbl_QuickGame_Surf = nullptr;
 qor_TButton* TScreen_Start::btn_QuickGame_Surf = nullptr;
 qor_TButton* TScreen_Start::btn_QuickGame_Game = nullptr;
-int TScreen_Start::surface = 1;
 
 namespace {
 
@@ -159,6 +158,8 @@ void TScreen_Start::UpdateQuickGamePanel() {
     }
     std::string name = "Hard";
     std::string image = "surfHard.png";
+    // The quick match plays on the match engine's own surface, which a career's last match may have left.
+    const int surface = TEngine_Match::surface;
     if (surface == 2) {
         name = "Clay";
         image = "surfClay.png";
@@ -172,8 +173,7 @@ void TScreen_Start::UpdateQuickGamePanel() {
 }
 
 void TScreen_Start::ButtonQuickMatchSurface() {
-    ++surface;
-    if (surface > 3) surface = 1;
+    if (++TEngine_Match::surface > 3) TEngine_Match::surface = 1;
     UpdateQuickGamePanel();
 }
 
@@ -195,7 +195,7 @@ void TScreen_Start::ButtonQuickMatch() {
         AppLog("Quick match needs two players");
         return;
     }
-    TEngine_Match::SetUpMatch(p1, 1, p2, 0, surface, nullptr, 0, 0);
+    TEngine_Match::SetUpMatch(p1, 1, p2, 0, TEngine_Match::surface, nullptr, 0, 0);
 }
 
 void TScreen_Start::UpdateLoadTable() {

@@ -29,8 +29,6 @@ public:
     static qor_TLabel* lbl_QuickGame_Surf;
     static qor_TButton* btn_QuickGame_Surf;
     static qor_TButton* btn_QuickGame_Game;
-    // The quick match's surface (1 hard, 2 clay, 3 grass), handed to the match set-up.
-    static int surface;
 
     static void SetUp();
     static void SetUpScreen();

@@ -17,6 +17,7 @@
 #include "engine3d/TSprite.h"
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"
+#include "services/AppLog.h"
 
 namespace {
 
@@ -93,6 +94,36 @@ TEST_F(BallLifeTest, TuningComesFromTheEngineFile) {
     for (const auto& [surface, share] : courts) {
         M::surface = surface;
         EXPECT_FLOAT_EQ(TBall::Create(0.0f, 100.0f, 0.0f, TBall::INPLAY)->bouncehi, share) << surface;
+    }
+}
+
+// Every ball's shadow and bounce mark are copies of one hidden master: its image is read from disk once,
+// however many balls a match makes, and each copy lies flat and black at the ball's size.
+std::vector<std::string> gLoadLines;
+TEST_F(BallLifeTest, ShadowImageReadOnceForEveryBall) {
+    TBall::LoadEngine();
+    gLoadLines.clear();
+    AppLogMode(1, [](const std::string& line) {
+        if (line.find("Shadow.png") != std::string::npos) gLoadLines.push_back(line);
+    });
+    std::vector<TBallPtr> balls;
+    for (int n = 0; n < 5; ++n) balls.push_back(TBall::Create(0.0f, 100.0f, 0.0f, TBall::INPLAY));
+    TBall::LoadEngine();   // every match's set-up reads the tuning again
+    balls.push_back(TBall::Create(0.0f, 100.0f, 0.0f, TBall::SERVED));
+    AppLogMode(0);
+    EXPECT_TRUE(gLoadLines.empty()) << gLoadLines.front();
+    ASSERT_TRUE(TBall::shadowmaster);
+    EXPECT_TRUE(TBall::shadowmaster->hide);
+    for (const auto& ball : balls) {
+        for (const TSpritePtr& s : {ball->shadow, ball->bounce}) {
+            ASSERT_TRUE(s);
+            EXPECT_NE(s, TBall::shadowmaster);
+            EXPECT_FALSE(s->hide);
+            EXPECT_EQ(s->brush->tex[0], TBall::shadowmaster->brush->tex[0]);
+            EXPECT_FLOAT_EQ(s->brush->red, 0.0f);
+            EXPECT_FLOAT_EQ(EntityPitch(s), 90.0f);
+            EXPECT_FLOAT_EQ(EntityScaleX(s), TBall::gBallSize);
+        }
     }
 }
 

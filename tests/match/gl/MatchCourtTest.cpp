@@ -33,6 +33,7 @@
 #include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"
+#include "shell/TLine.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -322,6 +323,25 @@ TEST_F(MatchCourt, CourtFromEveryCameraPreset) {
         EXPECT_GT(bar0.g, bar0.r + 60) << n;
         EXPECT_GT(bar1.r, bar1.b + 60) << n;
     }
+}
+
+// A court line is drawn over the court in every frame of the match, in its colour.
+TEST_F(MatchCourt, CourtLinesShowOverTheCourt) {
+    Start(1, 5);
+    TEngine_Match::LoadCamSettings(1);
+    TEngine_Match::UpdateCamera(1);
+    TLine::Create(-300, 0, 300, 0, 255, 0, 255);
+    const plat::PixmapPtr frame = Frame();
+    ASSERT_TRUE(frame);
+    float sx = 0.0f, sy = 0.0f;
+    ASSERT_TRUE(TBall::ProjectWithMatchCamera(0.0f, 0.0f, 0.0f, sx, sy));
+    bool drawn = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const RGB c = At(*frame, static_cast<int>(sx), static_cast<int>(sy) + dy);
+        drawn = drawn || (c.r > 200 && c.b > 200 && c.g < 60);
+    }
+    EXPECT_TRUE(drawn) << "no magenta line at " << sx << ", " << sy;
+    TLine::ClearAll();
 }
 
 }  // namespace
