@@ -46,6 +46,7 @@ int MainLoopPass() {
 
 void RunMainLoop() {
     SetModalFrame(&DrawGuiFrame);
+    SetModalQuit(&ShutDown);
     SetEngineRun({[] { RunEngineLoop(); }, [] { gLastLoopMillis = plat::MilliSecs(); }});
     TScreen_Start_SetUpScreen();
     while (MainLoopPass() == 0) {
