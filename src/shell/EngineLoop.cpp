@@ -87,7 +87,9 @@ void RunEngineLoop(const TEngineLoopHooks& hooks) {
 void RenderEngineFrame(float tween) {
     plat::Cls();
     EngineRender(gEngineMode, tween);
-    TScreenMessage::DrawAll();
+    // The paused game's still already holds the notices of its last frame; drawn again they would lie over
+    // the pause menu.
+    if (gEngineMode != ENGINE_PAUSED) TScreenMessage::DrawAll();
     if (gDebugMode != 0) {
         const float x = static_cast<float>(gScreenW - 100);
         DrawMyText("FPS: " + std::to_string(gFramesShown), x, 10, 0, 0, 1, 1, 255, 255, 255, fnt_Small);

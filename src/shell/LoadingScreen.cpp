@@ -17,8 +17,11 @@ namespace {
 void DrawCaption(const std::string& text) {
     const float x = static_cast<float>(gScreenW / 2);
     const float y = gOffSetY + 500;
-    DrawMyText(text, x, y, 1, 1, 1, 1, 0, 0, 0, fnt_Large);
-    DrawMyText(text, x + 2, y - 2, 1, 1, 1, 1, 255, 255, 255, fnt_Large);
+    // A caption wider than the display (a long text on 800 pixels) steps down a size rather than lose its ends.
+    plat::ImageFontPtr font = fnt_Large;
+    if (font && fnt_Medium && plat::FontTextWidth(font, text) > static_cast<float>(gScreenW - 40)) font = fnt_Medium;
+    DrawMyText(text, x, y, 1, 1, 1, 1, 0, 0, 0, font);
+    DrawMyText(text, x + 2, y - 2, 1, 1, 1, 1, 255, 255, 255, font);
 }
 
 void DrawEntry(const char* labelKey, const std::string& binding, float x, float y) {

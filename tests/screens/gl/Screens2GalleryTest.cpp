@@ -206,6 +206,14 @@ TEST_F(Screens2Gallery, PreMatch) {
     };
     EXPECT_GT(cyan(6), 10);   // the seventh half star
     EXPECT_EQ(cyan(7), 0);    // and no eighth
+    // The court keeps drawing its scoreboard under this screen, in the display's top-left corner (to x 304,
+    // y 52): no panel of the screen lies under it on an 800 x 600 display.
+    for (const char* name : {"pan_matchplayer1", "pan_matchplayer2", "pan_abilities_p1", "pan_abilities_p2",
+                             "pan_matchdetails", "pan_matchnav"}) {
+        const qor_TPanel* p = qor_GetPanel(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_TRUE(p->gX >= 304 || p->gY >= 52) << name << " at " << p->gX << "," << p->gY;
+    }
 }
 
 TEST_F(Screens2Gallery, MatchStatistics) {

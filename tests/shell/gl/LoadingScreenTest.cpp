@@ -85,6 +85,33 @@ TEST_F(LoadingScreenTest, StageTwoShowsBandAndCaptionOverTheStretchedBackground)
     EXPECT_GT(black, 50);
 }
 
+TEST_F(LoadingScreenTest, ACaptionWiderThanAnEightHundredPixelDisplayStaysWhole) {
+    gScreenW = 800;
+    gScreenH = 600;
+    SetDesignOffsets();
+    AddLocaleText("CMESSAGE_HITTOCONTINUE", "Press a button to continue", "en", 0);
+    plat::Begin2D();
+    plat::Cls();
+    DrawLoadingScreen(2);
+    const plat::PixmapPtr shot = plat::GrabPixmap(0, 0, 800, 600);
+    ASSERT_TRUE(shot);
+    plat::SavePixmapPNG(*shot, std::string(CV_TEST_BINARY_DIR) + "/shell_loading_stage2_800.png");
+    gScreenW = 1024;
+    gScreenH = 768;
+    SetDesignOffsets();
+    // White caption pixels around y 500: many in the middle, none in the outer 15 columns on either side.
+    int inside = 0, edges = 0;
+    for (int y = 460; y < 540; ++y) {
+        for (int x = 0; x < 800; ++x) {
+            if (Channel(shot->ReadPixel(x, y), 8) <= 240) continue;
+            if (x < 15 || x >= 785) ++edges;
+            else ++inside;
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(edges, 0);
+}
+
 TEST_F(LoadingScreenTest, ScreensWithoutTheirOwnBackgroundGetTheDefault) {
     EXPECT_EQ(BackgroundForScreen("screen_home"), imgBg_Main1);
     EXPECT_EQ(BackgroundForScreen("SCREEN_START"), imgBg_Main1);
