@@ -25,6 +25,7 @@
 #include "shell/Panel.h"
 #include "shell/ResourceLoaders.h"
 #include "shell/SharedImages.h"
+#include "shell/Tuning.h"
 
 qor_TPanel* TScreen_Tournament::pan_Calendar = nullptr;
 qor_TTable* TScreen_Tournament::tbl_Calendar = nullptr;
@@ -39,6 +40,12 @@ namespace {
 
 using T = TVirodo_Tournament;
 constexpr int STAGEBUTTONS = 7;
+
+// A round's tab that is not the viewed one: the skin's buttons are light and take their colour from the
+// theme, so a white tint would leave the white caption on white; they keep the theme's button colour.
+void PlainStageColour(qor_TButton* button) {
+    button->HexColour(CDEFCOL2, 0, 0);
+}
 
 std::string ShortNameOf(int id) {
     const auto p = TVirodo_Player::GetPlayerById(id);
@@ -175,7 +182,7 @@ void TScreen_Tournament::SetUpScreen_Tournament(int id) {
         if (!button) continue;
         button->Show();
         button->SetAlpha(0.5f);
-        button->SetColour(255, 255, 255);
+        PlainStageColour(button);
         button->SetText(viewtournament->GetStringStage(i));
     }
     for (const auto& f : TFixture::list) {
@@ -217,7 +224,7 @@ void TScreen_Tournament::ButtonChooseStage(int stage) {
     for (size_t i = 0; i < T::btn_Tournament_Stage.size(); ++i) {
         qor_TButton* button = T::btn_Tournament_Stage[i];
         if (!button) continue;
-        button->SetColour(255, 255, 255);
+        PlainStageColour(button);
         if (static_cast<int>(i) == stage - 1 && button->gHidden == 0 && button->gAlpha == 1.0f) viewstage = stage;
     }
     if (viewstage >= 1 && viewstage <= STAGEBUTTONS) {

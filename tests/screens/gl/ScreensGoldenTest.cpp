@@ -187,6 +187,25 @@ TEST_F(ScreensGolden, CalendarAndDraws) {
         EXPECT_GT(Colours(*px, ox + cx + side - 45, by - 6, 90, 32), 4) << entrants;
         // Between the halves, at the draw's centre, nothing is drawn in the first round.
         EXPECT_LE(Colours(*px, ox + cx - 20, by - 6, 40, 32), 8) << entrants;
+
+        // A second round with its fixtures, viewed from the first: its tab stays readable, a button of the
+        // theme's colour under the white caption rather than white on white.
+        qor_TButton* second = TVirodo_Tournament::btn_Tournament_Stage[1];
+        ASSERT_NE(second, nullptr);
+        second->SetAlpha(1.0f);
+        TScreen_Tournament::ButtonChooseStage(1);
+        const auto tabs = Shot("draw-tabs-" + std::to_string(entrants));
+        const int tx = 10 + static_cast<int>(second->gX);
+        const int ty = 58 + static_cast<int>(second->gY);
+        int white = 0;
+        int all = 0;
+        for (int y = ty + 2; y < ty + static_cast<int>(second->gH) - 2; ++y) {
+            for (int x = tx + 2; x < tx + static_cast<int>(second->gW) - 2; ++x, ++all) {
+                const uint32_t p = tabs->ReadPixel(x, y);
+                if (R(p) > 230 && G(p) > 230 && B(p) > 230) ++white;
+            }
+        }
+        EXPECT_LT(white * 3, all) << entrants << ": the played round's tab is white";
     }
     TFixture::list.clear();
 }
