@@ -125,12 +125,16 @@ while [ "$(notices)" = 0 ]; do
     [ "$turn" = 1 ] && shot darts-second-turn
 done
 homes="$(log_count "^SetUpScreen_Home")"
-sleep 0.8   # the banner grows in
-snap darts-notice
-# The notice's red banner stands over the board's middle.
+# The notice's red banner stands over the board's middle once it has grown in (slower on a busy machine).
 red() { convert "$OUT/$1.png" -crop "300x80+$((W / 2 - 150))+$((H / 2 - 120))" +repage -fx "r > 0.55 && g < 0.25 && b < 0.25" \
     -format "%[fx:int(mean*w*h)]" info:; }
-[ "$(red darts-notice)" -gt $(($(red darts-player) + 2000)) ] || fail "no notice banner on the board"
+banner=0
+for _ in $(seq 1 20); do
+    sleep 0.4
+    snap darts-notice
+    [ "$(red darts-notice)" -gt $(($(red darts-player) + 2000)) ] && { banner=1; break; }
+done
+[ "$banner" = 1 ] || fail "no notice banner on the board"
 result="$(outcome)"
 mark "darts notice in turn $turn: ${result:-none}"
 case "$result" in

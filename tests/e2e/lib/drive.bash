@@ -1,4 +1,5 @@
-# Shared by the end-to-end scripts that drive the real program under the test run's X server (sourced, not run).
+# Shared by the end-to-end scripts that drive the real program, each under an X server of its own so that
+# drives run side by side (sourced, not run).
 # The program runs from a private copy beside links to the built data folder, with a fresh HOME and debug
 # logging on; every wait is on a line of the program's log, bounded, never on the clock alone. Clicks are
 # given in the 800 x 600 design area, which the game display centres when it is larger.
@@ -16,8 +17,9 @@ e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
     WORK="$(mktemp -d)"
     PID=""
     GAME=""
+    XPID=""
     trap drive_cleanup EXIT
-    [ -n "${DISPLAY:-}" ] || fail "no X display"
+    own_x_server
     APP="$WORK/app"
     LOG="$APP/$NAME.log"
     local data_src="$(dirname "$EXE")/$NAME.app/Contents/Resources/Data"
@@ -45,8 +47,27 @@ drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
         >"$SETTINGS"
 }
 
+# Starts an X server of the drive's own on a free display (the server picks it and says which) and points
+# DISPLAY at it. Software GL gets few threads: several drives share the machine's cores.
+own_x_server() {
+    local said="$WORK/x-display"
+    command -v Xvfb >/dev/null || fail "no Xvfb"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$said" >"$OUT/xvfb.txt" 2>&1 &
+    XPID=$!
+    for _ in $(seq 1 300); do
+        [ -s "$said" ] && break
+        kill -0 "$XPID" 2>/dev/null || fail "the X server did not start (see xvfb.txt)"
+        sleep 0.1
+    done
+    [ -s "$said" ] || fail "the X server gave no display in 30 s"
+    export DISPLAY=":$(head -n 1 "$said")"
+    unset XAUTHORITY
+    export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
+}
+
 drive_cleanup() {
     if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill -KILL "$PID" 2>/dev/null; fi
+    if [ -n "$XPID" ] && kill -0 "$XPID" 2>/dev/null; then kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; fi
     rm -rf "$WORK"
 }
 
