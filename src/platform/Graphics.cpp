@@ -23,6 +23,7 @@ struct Display {
     bool fullscreen = false;
     bool accum = false;
     int swapInterval = 0x7FFF;   // the last interval asked for; SDL is asked again only on change
+    Uint32 lastPacedFlip = 0;    // millisecond clock of the last flip paced by the refresh rate
 };
 
 Display gDisplay;
@@ -213,15 +214,30 @@ int GraphicsHeight() { return gDisplay.height; }
 bool GraphicsFullscreen() { return gDisplay.window && gDisplay.fullscreen; }
 bool HasAccumBuffer() { return gDisplay.window && gDisplay.accum; }
 
+// A window's flips with sync -1 keep to its refresh rate on the millisecond clock instead of waiting for the
+// vertical blank, so a window never draws faster than the rate it asked for.
+void PaceWindowFlip() {
+    const int hertz = gDisplay.settings.hertz;
+    if (hertz <= 0) return;
+    const Uint32 period = static_cast<Uint32>(1000 / std::min(hertz, 1000));
+    const Uint32 now = SDL_GetTicks();
+    const Uint32 since = now - gDisplay.lastPacedFlip;
+    if (gDisplay.lastPacedFlip != 0 && since < period) SDL_Delay(period - since);
+    gDisplay.lastPacedFlip = SDL_GetTicks();
+}
+
 void Flip(int sync) {
     if (gDisplay.window) {
         gfx::FlushBatch();
         sync = std::clamp(sync, -1, 1);
+        const bool paced = sync == -1 && !gDisplay.fullscreen;
+        if (paced) sync = 0;
         if (sync != gDisplay.swapInterval) {
             // Refused intervals (Xvfb refuses all, EGL refuses -1) just swap at once.
             if (SDL_GL_SetSwapInterval(sync) != 0 && sync == -1) SDL_GL_SetSwapInterval(1);
             gDisplay.swapInterval = sync;
         }
+        if (paced) PaceWindowFlip();
         SDL_GL_SwapWindow(gDisplay.window);
     }
     PollSystem();

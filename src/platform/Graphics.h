@@ -36,7 +36,8 @@ int GraphicsWidth();
 int GraphicsHeight();
 bool GraphicsFullscreen();
 bool HasAccumBuffer();
-// sync: 1 wait for vertical blank, 0 do not, -1 adaptive; a refused swap interval swaps at once.
+// sync: 1 wait for vertical blank, 0 do not, -1 adaptive in full screen and, in a window, paced to the
+// display's refresh rate on the millisecond clock; a refused swap interval swaps at once.
 void Flip(int sync);
 void SetAppTitle(const std::string& title);
 const std::string& AppTitle();

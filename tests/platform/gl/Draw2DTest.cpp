@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cmath>
 
 #include "GfxFixture.h"
@@ -365,6 +367,15 @@ TEST_F(GfxTest, FlipSwapsWithAnySyncValue) {
         Flip(sync);
     }
     EXPECT_TRUE(GraphicsOpen());
+}
+
+// A window's adaptive flips keep to its refresh rate (60 a second here): ten of them take at least nine
+// periods.
+TEST_F(GfxTest, AdaptiveFlipsInAWindowKeepToTheRefreshRate) {
+    Flip(-1);
+    const Uint32 start = SDL_GetTicks();
+    for (int i = 0; i < 10; ++i) Flip(-1);
+    EXPECT_GE(SDL_GetTicks() - start, 9u * 16u);
 }
 
 TEST_F(GfxTest, FilteredImagesStaySharpOnWholePixelsAndBlendBetweenThem) {
