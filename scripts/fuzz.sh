@@ -13,7 +13,10 @@ ONLY="${1:-}"
 SECS="${2:-${FUZZ_SECONDS:-30}}"
 JOBS="${FUZZ_JOBS:-$(nproc)}"
 
+# FUZZ_ASSETS_FROM names a build folder whose generated assets the fuzz build takes instead of making its own
+# (the test run passes its build).
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCV_FUZZ=ON -DCV_BUILD_TESTS=OFF -DCV_BUILD_BENCH=OFF \
+  -DCV_ASSETS_FROM="${FUZZ_ASSETS_FROM:-}" \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" > /dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target cv_fuzz_all
 

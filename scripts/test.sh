@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers on, and runs every test: logic and offscreen GL tests,
-# and the tests that need a real X server, all inside one Xvfb. Then every fuzz target runs for 30 seconds
-# (scripts/fuzz.sh; SKIP_FUZZ=1 leaves that out while iterating).
+# the tests that need a real X server inside one Xvfb, and the end-to-end drives side by side, each with an X
+# server of its own. Then every fuzz target runs for 30 seconds (scripts/fuzz.sh; SKIP_FUZZ=1 leaves that out
+# while iterating).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
@@ -14,6 +15,8 @@ unset DISPLAY
 xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
 if [ "${SKIP_FUZZ:-0}" != "1" ]; then
+  # The fuzz build takes the generated assets of the test build as they are.
+  export FUZZ_ASSETS_FROM="$(cd "$BUILD_DIR" && pwd)"
   unset BUILD_DIR
   bash scripts/fuzz.sh
 fi
