@@ -129,9 +129,10 @@ int TVirodo_Player::CreateTexture() {
     }
     EntityTexture(mesh, tex, 0, 0);
 
-    // The strings stay off the figure: as a masked second layer over the whole avatar every texel outside
-    // the strings is black, so the layer cut the body away and the players were not drawn at all.
+    // The strings: a masked second layer, white over the figure (which it leaves as it is) and black between
+    // the strings of the racquet head, where the figure is cut away.
     stringtex = LoadMyTexture(std::string(CKIT) + "Strings.png", 4);
+    EntityTexture(mesh, stringtex, 0, 1);
     EntityFX(mesh, gEntityFX);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CourtTestFixture.h"
 #include "career/TProfile.h"
+#include "engine3d/TBrush.h"
 #include "engine3d/TTexture.h"
 #include "platform/Pixmap.h"
 #include "shell/Globals.h"
@@ -87,6 +88,9 @@ TEST_F(PlayerKitTest, CompositeLeavesNoFileBehind) {
     p.CreateTexture();
     EXPECT_TRUE(p.tex);
     EXPECT_TRUE(p.stringtex);
+    // The body in layer 0, the strings over it in layer 1.
+    EXPECT_EQ(p.mesh->brush->tex[0], p.tex);
+    EXPECT_EQ(p.mesh->brush->tex[1], p.stringtex);
     EXPECT_TRUE(std::filesystem::is_empty(gSaveLoc));
     // Without a writable user folder there is no body texture, and still no file and no stop.
     TP& q = P(1);

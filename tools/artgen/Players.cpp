@@ -27,6 +27,10 @@ Rect Part(int bone, double from = 0.0, double to = 1.0) {
             int(std::lround(v1 * KH))};
 }
 
+// The share of the racquet head's band at each end that is frame; the strings fill the rest.
+constexpr double kFrame = 0.15;
+const Rgb kStringColour = hex(0xf0efe4);
+
 // Where each kit item and the skin and hair show. A layer paints its own parts and leaves the rest magenta.
 enum class Piece { Skin, Hair, Shirt, Shorts, Socks, Sweatbands, Shoes, Racquet };
 
@@ -74,7 +78,8 @@ void Paint(cairo_t* cr, Piece piece, Rgb c) {
             for (int side : {0, 4}) fill(Part(16 + side)), fill(Part(17 + side));
             break;
         case Piece::Racquet:
-            fill(Part(22)), fill(Part(23));
+            // The handle and the head's frame at both ends; the strings between show the base's own paint.
+            fill(Part(22)), fill(Part(23, 0.0, kFrame)), fill(Part(23, 1.0 - kFrame, 1.0));
             break;
     }
     cairo_fill(cr);
@@ -118,6 +123,12 @@ void Base(Output& out) {
     Paint(cr, Piece::Socks, kKit[1].colour);
     Paint(cr, Piece::Shoes, kKit[1].colour);
     Paint(cr, Piece::Racquet, kKit[5].colour);
+    {
+        const Rect strings = Part(23, kFrame, 1.0 - kFrame);
+        setColour(cr, kStringColour);
+        cairo_rectangle(cr, strings.x0, strings.y0, strings.x1 - strings.x0, strings.y1 - strings.y0);
+        cairo_fill(cr);
+    }
     // Eyes on the face, a quarter turn past the back of the head.
     const Rect head = Part(5);
     setColour(cr, hex(0x2a2018));
@@ -127,15 +138,23 @@ void Base(Output& out) {
 }
 
 void Strings(Output& out) {
-    // Black is the masked colour: everything but the strings stays transparent black.
+    // A second layer over the whole figure that multiplies it and cuts holes where it is black: white everywhere
+    // (the figure as it is) but between the strings of the racquet head, which let the court show through.
     Canvas cv(KW, KH, true);
     cairo_t* cr = cv.cr();
-    const Rect r = Part(23);
-    setColour(cr, hex(0xe8e8e0));
-    cairo_set_line_width(cr, 1.0);
-    for (int x = r.x0 + 2; x < r.x1; x += 6) cairo_move_to(cr, x + 0.5, r.y0), cairo_line_to(cr, x + 0.5, r.y1);
-    for (int y = r.y0 + 2; y < r.y1; y += 6) cairo_move_to(cr, r.x0, y + 0.5), cairo_line_to(cr, r.x1, y + 0.5);
-    cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    setColour(cr, hex(0xffffff));
+    cairo_paint(cr);
+    // The gaps are left clear: the writer keeps opaque black from being a mask colour, clear pixels are black.
+    const Rect r = Part(23, kFrame, 1.0 - kFrame);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    setColour(cr, hex(0xffffff));
+    for (int x = r.x0 + 1; x < r.x1; x += 4) cairo_rectangle(cr, x, r.y0, 1, r.y1 - r.y0);
+    for (int y = r.y0 + 1; y < r.y1; y += 4) cairo_rectangle(cr, r.x0, y, r.x1 - r.x0, 1);
+    cairo_fill(cr);
     out.data(cv, "Media/Models/Kit/Strings.png");
 }
 

@@ -11,6 +11,7 @@
 #include "career/TFixture.h"
 #include "career/TScreenMessage.h"
 #include "career/TVirodo_Player.h"
+#include "engine3d/Commands_Display.h"
 #include "engine3d/TBrush.h"
 #include "engine3d/TCamera.h"
 #include "engine3d/TEntity.h"
@@ -323,6 +324,35 @@ TEST_F(MatchCourt, CourtFromEveryCameraPreset) {
         EXPECT_GT(bar0.g, bar0.r + 60) << n;
         EXPECT_GT(bar1.r, bar1.b + 60) << n;
     }
+}
+
+// A player seen close up: the whole figure is drawn in its kit, the racquet's strings over it (a masked second
+// layer that keeps the figure and cuts the court's view through the racquet head between the strings).
+TEST_F(MatchCourt, PlayerDrawnWithHisRacquetStrings) {
+    Start(1, 5);
+    const float looseness = TEngine_Match::camlooseness, fov = TEngine_Match::camfov;
+    TEngine_Match::camlooseness = 0.0f;   // the camera stays where the test puts it
+    TEngine_Match::camfov = 10.0f;
+    // Beyond the camera's near range, narrow: the figure fills most of the frame.
+    PositionEntity(TEngine_Match::camera, 150.0f - 250.0f, 110.0f, -1300.0f + 1200.0f);
+    RotateEntity(TEngine_Match::camera, 1.0f, 191.8f, 0.0f);
+    const plat::PixmapPtr with = Frame();
+    ASSERT_TRUE(with);
+    plat::SavePixmapPNG(*with, std::string(CV_TEST_BINARY_DIR) + "/match_player_strings.png");
+    HideEntity(players[0]->mesh);
+    const plat::PixmapPtr without = Frame();
+    ShowEntity(players[0]->mesh);
+    TEngine_Match::camlooseness = looseness, TEngine_Match::camfov = fov;
+    ASSERT_TRUE(without);
+    ASSERT_TRUE(players[0]->stringtex);
+    EXPECT_EQ(players[0]->mesh->brush->tex[1], players[0]->stringtex);
+    int figure = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const RGB a = At(*with, x, y), b = At(*without, x, y);
+            figure += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+        }
+    EXPECT_GT(figure, kW * kH / 20) << "the player covers only " << figure << " pixels";
 }
 
 // A court line is drawn over the court in every frame of the match, in its colour.
