@@ -4,7 +4,9 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -324,6 +326,60 @@ TEST_F(MatchCourt, CourtFromEveryCameraPreset) {
         EXPECT_GT(bar0.g, bar0.r + 60) << n;
         EXPECT_GT(bar1.r, bar1.b + 60) << n;
     }
+}
+
+// Every camera preset frames the match on the 4:3 display (800 x 600, and 1024 x 768 as its scale): both
+// players head to foot inside the screen and clear of the scoreboard, from serves to deep and wide rallies,
+// with the human at either end, and the serve meter beside a human server, whole and off his figure.
+TEST_F(MatchCourt, EveryPresetFramesPlayersAndServeMeter) {
+    Start(1, 5);
+    struct Spot {
+        float hx, hz, ox, oz;   // the human's place and his opponent's (the human's end: hz's sign)
+        bool humanServes;
+    };
+    std::vector<Spot> spots;
+    for (const float end : {-1.0f, 1.0f}) {
+        spots.push_back({300.0f, end * 1230.0f, -630.0f, -end * 1190.0f, true});
+        spots.push_back({-300.0f, end * 1230.0f, 630.0f, -end * 1190.0f, true});
+        spots.push_back({-630.0f, end * 1190.0f, 300.0f, -end * 1230.0f, false});
+        spots.push_back({-700.0f, end * 1450.0f, 700.0f, -end * 1450.0f, false});
+        spots.push_back({700.0f, end * 1450.0f, -700.0f, -end * 1450.0f, false});
+        spots.push_back({0.0f, end * 300.0f, -700.0f, -end * 1450.0f, false});
+    }
+    constexpr float kHeight = 185.0f, kMargin = 6.0f;
+    const float scoreW = 310.0f, scoreH = 56.0f, meterH = 162.0f;
+    std::string faults;
+    for (int n = 1; n <= TEngine_Match::numcams; ++n) {
+        TEngine_Match::camview = n;
+        TEngine_Match::LoadCamSettings(n);
+        for (const Spot& s : spots) {
+            players[0]->x = s.hx, players[0]->z = s.hz, players[1]->x = s.ox, players[1]->z = s.oz;
+            TEngine_Match::UpdateCamera(1);
+            TEngine_Match::Render(1.0f);   // the projection follows the frame drawn
+            const std::string where = "preset " + std::to_string(n) + " human at (" + std::to_string(int(s.hx)) +
+                                      ", " + std::to_string(int(s.hz)) + ")";
+            float feet[2][2] = {}, head[2][2] = {};
+            for (int k = 0; k < 2; ++k) {
+                TBall::ProjectWithMatchCamera(players[k]->x, 0.0f, players[k]->z, feet[k][0], feet[k][1]);
+                TBall::ProjectWithMatchCamera(players[k]->x, kHeight, players[k]->z, head[k][0], head[k][1]);
+                for (const float* p : {feet[k], head[k]}) {
+                    if (p[0] < kMargin || p[0] > kW - kMargin || p[1] < kMargin || p[1] > kH - kMargin)
+                        faults += where + ": player " + std::to_string(k) + " cut at (" + std::to_string(int(p[0])) +
+                                  ", " + std::to_string(int(p[1])) + ")\n";
+                    else if (p[0] < scoreW && p[1] < scoreH)
+                        faults += where + ": player " + std::to_string(k) + " under the scoreboard\n";
+                }
+            }
+            if (!s.humanServes) continue;
+            // The meter: 30 wide, its foot level with the server's feet and 100 to his left.
+            const float mx = std::max(10.0f, feet[0][0] - 100.0f), my = std::max(feet[0][1], meterH + 10.0f);
+            const float left = std::min(feet[0][0], head[0][0]) - 25.0f, right = std::max(feet[0][0], head[0][0]) + 25.0f;
+            if (my > kH - kMargin || mx + 30.0f > kW - kMargin) faults += where + ": the serve meter is cut\n";
+            if (mx < right && mx + 30.0f > left && my - meterH < feet[0][1] && my > head[0][1])
+                faults += where + ": the serve meter covers the server\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 // A player seen close up: the whole figure is drawn in its kit, the racquet's strings over it (a masked second
