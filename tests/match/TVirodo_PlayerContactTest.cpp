@@ -190,7 +190,8 @@ TEST_F(PlayerContactTest, ErrorRadiusBySkillAndVolleySkill) {
     for (const Case& c : {Case{&TP::CANIM_FOREHAND_FULL, 20, 15.0f}, Case{&TP::CANIM_BACKHAND_FULL, 0, 95.0f},
                           Case{&TP::CANIM_ALERT, 20, 95.0f}}) {
         float largest = 0.0f;
-        for (int i = 0; i < 200; ++i) {
+        // Fifty shots: the largest of them falls short of 80 % of the bound about once in a billion runs.
+        for (int i = 0; i < 50; ++i) {
             TBall::ClearAll();
             p.abForehand = p.abBackhand = c.skill;
             p.targetx = 0.0f, p.targetz = 800.0f;

@@ -190,10 +190,10 @@ TEST_F(MatchCourt, CourtDressingBySurfaceAndTournament) {
     EXPECT_EQ(FileOf(TEngine_Match::court), "Hard2.png");
     EXPECT_EQ(FileOf(TEngine_Match::court2), "Hard3.png");
     TearDown();
-    // A quick match draws colours 1..3 and 1..4.
+    // A quick match draws colours 1..3 and 1..4 (a court is built until every second colour has come).
     bool seen[5] = {};
     SeedRnd(5);
-    for (int k = 0; k < 40; ++k) {
+    for (int k = 0; k < 40 && !(seen[1] && seen[2] && seen[3] && seen[4]); ++k) {
         Start(1);
         const std::string a = FileOf(TEngine_Match::court), b = FileOf(TEngine_Match::court2);
         ASSERT_EQ(a.size(), 9u);
