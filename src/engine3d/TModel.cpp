@@ -19,12 +19,12 @@ using e3d::QmdNode;
 
 // The node's own matrix: scaled, then rotated by its quaternion (stored as read, mirrored in z here), then
 // moved; through the parent's matrix when it has one.
-void Place(TEntity& e, const QmdNode& n, bool scaled) {
+void Place(TEntity& e, const QmdNode& n) {
     TMatrix local;
     TQuaternion::QuatToMat(-n.qw, n.qx, n.qy, -n.qz, local);
     local.grid[0][3] = local.grid[1][3] = local.grid[2][3] = 0;
     local.grid[3][0] = n.px, local.grid[3][1] = n.py, local.grid[3][2] = n.pz;
-    if (scaled) local.Scale(n.sx, n.sy, n.sz);
+    local.Scale(n.sx, n.sy, n.sz);
     if (e.parent) {
         TMatrix world = e.parent->mat;
         world.Multiply(local);
@@ -141,6 +141,8 @@ void SetUpBone(TBone& b, const QmdNode& n) {
     }
     b.inv_mat = b.mat2.Inverse();
     b.tform_mat.LoadIdentity();
+    // Until the bone is first posed or moved its own matrix is the bind pose, not a world matrix.
+    b.mat = b.mat2;
 }
 
 }  // namespace
@@ -164,7 +166,7 @@ std::shared_ptr<TMesh> TModel::Build(const QmdModel& model, const std::shared_pt
             CopyNodeValues(*mesh, n);
             mesh->EntityListAdd(TEntity::entity_list);
             mesh->AddParent(up);
-            Place(*mesh, n, true);
+            Place(*mesh, n);
             AddSurfaces(*mesh, n, brushes);
             AddAnimation(*mesh, n);
             made[i] = mesh;
@@ -172,13 +174,13 @@ std::shared_ptr<TMesh> TModel::Build(const QmdModel& model, const std::shared_pt
             auto bone = std::make_shared<TBone>();
             CopyNodeValues(*bone, n);
             bone->AddParent(up);
-            Place(*bone, n, false);
             SetUpBone(*bone, n);
             bone->EntityListAdd(TEntity::entity_list);
             made[i] = bone;
         }
     }
-    // Each mesh's bones by number; a number no bone took stays empty.
+    // Each mesh's bones by number; a number no bone took stays empty. no_bones stays 0: the skeleton's users
+    // go by the table's length.
     for (size_t i = 0; i < model.nodes.size(); ++i) {
         const QmdNode& n = model.nodes[i];
         if (n.kind != QmdNode::MESH || n.bones.empty()) continue;
@@ -186,7 +188,6 @@ std::shared_ptr<TMesh> TModel::Build(const QmdModel& model, const std::shared_pt
         mesh.bones.assign(n.bones.size(), nullptr);
         for (size_t b = 0; b < n.bones.size(); ++b)
             if (n.bones[b] >= 0) mesh.bones[b] = std::dynamic_pointer_cast<TBone>(made[size_t(n.bones[b])]);
-        mesh.no_bones = int(mesh.bones.size());
     }
     return std::static_pointer_cast<TMesh>(made[0]);
 }

@@ -269,3 +269,41 @@ TEST_F(ModelLoaderTest, SecondTopLevelNodeGoesWithTheModel) {
     receiver->FreeEntity();
     EXPECT_EQ(TEntity::entity_list.size(), before);
 }
+
+// A loaded bone's own matrix is its bind pose in the skeleton's space (the mesh's placement never enters),
+// its inverse undoes it, and the mesh keeps no bone count besides its table.
+TEST_F(ModelLoaderTest, BonesHoldTheirBindPose) {
+    e3d::test::Bytes b;
+    b.head().node("M", 100, 0, 0).chunk("MESH").i(-1).close().verts(3).chunk("TRIS").i(-1).i(0).i(1).i(2).close();
+    b.chunk("ANIM").i(0).i(4).f(30).close();
+    b.node("Upper", 1, 2, 3).chunk("BONE").i(0).f(1).close();
+    b.node("Lower", 0, 5, 0).chunk("BONE").i(1).f(1).close().close();
+    b.close().close();
+    const std::string file = ::testing::TempDir() + "/bind.qmd";
+    FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(b.b.data(), 1, b.b.size(), f);
+    std::fclose(f);
+
+    auto mesh = TMesh::LoadAnimMesh(file);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->bones.size(), 2u);
+    EXPECT_EQ(mesh->no_bones, 0);
+    const TBone& upper = *mesh->bones[0];
+    const TBone& lower = *mesh->bones[1];
+    struct Case {
+        const TBone* bone;
+        float x, y, z;
+    };
+    for (const Case& c : {Case{&upper, 1, 2, -3}, Case{&lower, 1, 7, -3}}) {
+        SCOPED_TRACE(c.bone->name);
+        EXPECT_FLOAT_EQ(c.bone->mat.grid[3][0], c.x);
+        EXPECT_FLOAT_EQ(c.bone->mat.grid[3][1], c.y);
+        EXPECT_FLOAT_EQ(c.bone->mat.grid[3][2], c.z);
+        TMatrix product = c.bone->mat;
+        product.Multiply(c.bone->inv_mat);
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(product.grid[r][k], r == k ? 1.0f : 0.0f, 1e-5f) << r << k;
+    }
+    mesh->FreeEntity();
+}
