@@ -28,13 +28,6 @@ plat::PixmapPtr SubImage(const plat::TPixmap& src, int x0, int y0, int w, int h)
     return out;
 }
 
-bool HasTranslucentPixel(const plat::TPixmap& p) {
-    const size_t n = size_t(p.width()) * p.height();
-    for (size_t i = 0; i < n; ++i)
-        if (p.data()[i * 4 + 3] != 255) return true;
-    return false;
-}
-
 }  // namespace
 
 TTexture::~TTexture() {
@@ -100,8 +93,7 @@ std::shared_ptr<TTexture> TTexture::LoadAnimTexture(const std::string& file_in, 
         return nullptr;
     }
 
-    if ((tex->flags & 2) && !HasTranslucentPixel(*image)) image = ApplyAlpha(*image);
-    if (tex->flags & 4) image = MaskPixmap(*image, 0, 0, 0);
+    image = PrepareAlpha(image, tex->flags);
     tex->pixmap = image;
     tex->DeleteGLNames();
     tex->no_frames = frame_count;
@@ -261,6 +253,13 @@ int TTexture::Pow2Size(int n) {
     int t = 1;
     while (t < n) t *= 2;
     return t;
+}
+
+plat::PixmapPtr TTexture::PrepareAlpha(plat::PixmapPtr image, int flags) {
+    // Brightness becomes alpha only for an image that brought no alpha channel of its own.
+    if ((flags & 2) && !image->hasAlphaChannel()) image = ApplyAlpha(*image);
+    if (flags & 4) image = MaskPixmap(*image, 0, 0, 0);
+    return image;
 }
 
 plat::PixmapPtr TTexture::ApplyAlpha(const plat::TPixmap& src) {

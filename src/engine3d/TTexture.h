@@ -65,6 +65,8 @@ public:
     static int Pow2Size(int n);
     static plat::PixmapPtr ApplyAlpha(const plat::TPixmap& pixmap);
     static plat::PixmapPtr MaskPixmap(const plat::TPixmap& pixmap, int r, int g, int b);
+    // The alpha (2) and masked (4) preparation of a loaded image, for flat textures and cube maps alike.
+    static plat::PixmapPtr PrepareAlpha(plat::PixmapPtr image, int flags);
 
     // Layer settings and queries (TTexture_Settings.cpp).
     int TextureBlend(int mode) { blend = mode; return 0; }

@@ -17,18 +17,19 @@ const GLenum kFaceTargets[6] = {GL_TEXTURE_CUBE_MAP_NEGATIVE_X, GL_TEXTURE_CUBE_
                                 GL_TEXTURE_CUBE_MAP_POSITIVE_X, GL_TEXTURE_CUBE_MAP_NEGATIVE_Z,
                                 GL_TEXTURE_CUBE_MAP_POSITIVE_Y, GL_TEXTURE_CUBE_MAP_NEGATIVE_Y};
 
-plat::PixmapPtr Face(const plat::TPixmap& strip, int index, int side) {
-    auto out = plat::CreatePixmap(side, side);
-    const int rows = std::min(side, strip.height());
-    for (int y = 0; y < rows; ++y)
-        std::memcpy(out->data() + size_t(y) * side * 4, strip.data() + (size_t(y) * strip.width() + index * side) * 4,
-                    size_t(side) * 4);
+plat::PixmapPtr Face(const plat::TPixmap& strip, int index, int width, int height) {
+    auto out = plat::CreatePixmap(width, height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out->data() + size_t(y) * width * 4,
+                    strip.data() + (size_t(y) * strip.width() + size_t(index) * width) * 4, size_t(width) * 4);
     return out;
 }
 
-void FillFaces(TTexture& tex, const plat::TPixmap& strip, int side) {
+// Face i is the strip's column i * width, width by the strip's height.
+void FillFaces(TTexture& tex, const plat::TPixmap& strip, int width) {
     tex.frame_images.clear();
-    for (int i = 0; i < 6; ++i) tex.frame_images.push_back(TTexture::AdjustPixmap(Face(strip, i, side)));
+    for (int i = 0; i < 6; ++i)
+        tex.frame_images.push_back(TTexture::AdjustPixmap(Face(strip, i, width, strip.height())));
     tex.width = tex.frame_images[0]->width();
     tex.height = tex.frame_images[0]->height();
     tex.no_frames = 1;
@@ -56,8 +57,8 @@ std::shared_ptr<TTexture> LoadCubeMapTexture(const std::string& file_in, int fla
     tex->flags = flags;
     tex->FilterFlags();
     if (auto hit = tex->TexInList(); hit && hit != tex) return hit;
-    tex->pixmap = image;
-    FillFaces(*tex, *image, side);
+    tex->pixmap = TTexture::PrepareAlpha(image, tex->flags);
+    FillFaces(*tex, *tex->pixmap, side);
     if (std::find(TTexture::tex_list.begin(), TTexture::tex_list.end(), tex) == TTexture::tex_list.end())
         TTexture::tex_list.push_back(tex);
     tex->Upload();

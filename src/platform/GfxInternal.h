@@ -2,7 +2,10 @@
 // Shared internals of the graphics half of the platform layer. GL headers stay in src/platform/.
 #include <GL/glew.h>
 
+#include <cstdint>
 #include <string>
+
+#include "platform/Pixmap.h"
 
 namespace plat::gfx {
 
@@ -27,6 +30,13 @@ void InvalidateGLState();
 GLuint UploadTexture(GLuint existing, const unsigned char* rgba, int width, int height, bool filtered, bool mipmapped,
                      int& texW, int& texH);
 int NextPow2(int n);
+
+// Image decoding: whether a declared size is one the game may allocate, and the decoders of SDL's formats
+// (null, logged, for a file they cannot read).
+bool ImageSizeIsSane(uint64_t width, uint64_t height);
+std::string ImageSizeText(uint64_t width, uint64_t height);
+PixmapPtr DecodeBMP(const std::string& bytes, const std::string& path);
+PixmapPtr DecodeTGA(const std::string& bytes, const std::string& path);
 
 // The colour that masked images make transparent (SetMaskColor).
 void MaskColor(int& r, int& g, int& b);

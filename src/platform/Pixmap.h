@@ -1,5 +1,6 @@
 #pragma once
-// A pixmap: RGBA pixels in memory, loaded from PNG or JPEG (also from "incbin::" names), saved as PNG or JPEG.
+// A pixmap: RGBA pixels in memory, loaded from PNG, JPEG, BMP or TGA (also from "incbin::" names), saved as PNG
+// or JPEG.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,8 +20,12 @@ public:
     uint8_t* data() { return pixels_.data(); }
     const uint8_t* data() const { return pixels_.data(); }
     void Clear(uint32_t argb);
+    // Whether the image it was decoded from had an alpha channel (pixmaps made in memory have one).
+    bool hasAlphaChannel() const { return alphaChannel_; }
+    void setAlphaChannel(bool on) { alphaChannel_ = on; }
 
 private:
+    bool alphaChannel_ = true;
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
@@ -30,7 +35,7 @@ using PixmapPtr = std::shared_ptr<TPixmap>;
 
 PixmapPtr CreatePixmap(int width, int height);
 PixmapPtr CopyPixmap(const TPixmap& source);
-PixmapPtr LoadPixmap(const std::string& path);      // PNG or JPEG, by content; null on failure
+PixmapPtr LoadPixmap(const std::string& path);      // PNG, JPEG or BMP by content, TGA by name; null on failure
 PixmapPtr LoadPixmapPNG(const std::string& path);   // PNG only; null on failure
 PixmapPtr ResizePixmap(const TPixmap& source, int width, int height);  // filtered
 bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path);

@@ -1,5 +1,6 @@
 // PNG and JPEG reading and writing for pixmaps; files come and go through the stream layer.
 #include <algorithm>
+#include <cctype>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
@@ -24,14 +25,9 @@ namespace {
 constexpr uint32_t MAXIMAGESIDE = 16384;
 constexpr uint64_t MAXIMAGEPIXELS = uint64_t(8192) * 4096;
 
-bool SizeIsSane(uint64_t width, uint64_t height) {
-    return width > 0 && height > 0 && width <= MAXIMAGESIDE && height <= MAXIMAGESIDE &&
-           width * height <= MAXIMAGEPIXELS;
-}
+bool SizeIsSane(uint64_t width, uint64_t height) { return gfx::ImageSizeIsSane(width, height); }
 
-std::string SizeText(uint64_t width, uint64_t height) {
-    return std::to_string(width) + "x" + std::to_string(height);
-}
+std::string SizeText(uint64_t width, uint64_t height) { return gfx::ImageSizeText(width, height); }
 
 bool IsPNG(const std::string& bytes) {
     return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
@@ -83,8 +79,10 @@ PixmapPtr DecodePNG(const std::string& bytes, const std::string& path) {
         png_image_free(&image);
         return nullptr;
     }
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
     auto pixmap = CreatePixmap(int(image.width), int(image.height));
+    pixmap->setAlphaChannel(alpha);
     if (!png_image_finish_read(&image, nullptr, pixmap->data(), 0, nullptr)) {
         gfx::LogError("PNG cannot be read: " + path + " (" + image.message + ")");
         png_image_free(&image);
@@ -184,6 +182,7 @@ PixmapPtr DecodeJPEG(const std::string& bytes, const std::string& path) {
         gfx::LogError("JPEG cannot be read: " + path + " (" + message + ")");
         return nullptr;
     }
+    result->setAlphaChannel(false);
     return result;
 }
 
@@ -238,14 +237,33 @@ bool EncodeJPEG(const TPixmap& pixmap, int quality, unsigned char** buffer, unsi
     return true;
 }
 
+bool HasTGAName(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".tga";
+}
+
 }  // namespace
+
+bool gfx::ImageSizeIsSane(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= MAXIMAGESIDE && height <= MAXIMAGESIDE &&
+           width * height <= MAXIMAGEPIXELS;
+}
+
+std::string gfx::ImageSizeText(uint64_t width, uint64_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
 
 PixmapPtr LoadPixmap(const std::string& path) {
     std::string bytes;
     if (!LoadImageBytes(path, bytes)) return nullptr;
     if (IsPNG(bytes)) return DecodePNG(bytes, path);
     if (IsJPEG(bytes)) return DecodeJPEG(bytes, path);
-    gfx::LogError("not a PNG or JPEG image: " + path);
+    if (bytes.size() >= 2 && bytes.compare(0, 2, "BM") == 0) return gfx::DecodeBMP(bytes, path);
+    // A TGA file has no signature: its name says what it is.
+    if (HasTGAName(path)) return gfx::DecodeTGA(bytes, path);
+    gfx::LogError("not a PNG, JPEG, BMP or TGA image: " + path);
     return nullptr;
 }
 

@@ -31,6 +31,39 @@ protected:
         p->Clear(argb);
         ASSERT_TRUE(plat::SavePixmapPNG(*p, name));
     }
+    static void Put(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(plat::WriteFileAtomic(name, bytes));
+    }
+    static std::string Le(uint64_t v, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i, v >>= 8) s += char(v & 255);   // bytes past the fourth are 0
+        return s;
+    }
+    // A 24-bit BMP (no alpha channel) of one colour, rows bottom-up and padded to four bytes.
+    static void WriteBMP(const std::string& name, int w, int h, uint32_t argb) {
+        auto p = plat::CreatePixmap(w, h);
+        p->Clear(argb);
+        WriteBMP(name, *p);
+    }
+    static void WriteBMP(const std::string& name, const plat::TPixmap& image) {
+        const int w = image.width(), h = image.height();
+        const int stride = (w * 3 + 3) / 4 * 4;
+        std::string px;
+        for (int y = h - 1; y >= 0; --y) {
+            for (int x = 0; x < w; ++x) px += Le(image.ReadPixel(x, y) & 0xFFFFFF, 3);   // blue, green, red
+            px.append(size_t(stride - w * 3), '\0');
+        }
+        Put(name, "BM" + Le(uint32_t(54 + px.size()), 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(uint32_t(w), 4) +
+                      Le(uint32_t(h), 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) + Le(uint32_t(px.size()), 4) +
+                      Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4) + px);
+    }
+    // An uncompressed TGA, 24-bit (no alpha) or 32-bit (alpha), top row first.
+    static void WriteTGA(const std::string& name, int w, int h, uint32_t argb, int bits) {
+        std::string b = Le(0, 2) + Le(2, 1) + Le(0, 5) + Le(0, 4) + Le(uint32_t(w), 2) + Le(uint32_t(h), 2) +
+                        Le(uint32_t(bits), 1) + Le(bits == 32 ? 0x28 : 0x20, 1);
+        for (int i = 0; i < w * h; ++i) b += Le(argb, bits / 8);   // blue, green, red, alpha
+        Put(name, b);
+    }
     std::string old_;
     std::filesystem::path dir_;
 };
@@ -151,8 +184,8 @@ TEST_F(TextureTest, UndecodableFramesAndPixels) {
     EXPECT_EQ(TTexture::LoadAnimTexture("strip.png", 2, 64, 64, 2, 3), nullptr);   // past the last frame
     EXPECT_EQ(TTexture::LoadAnimTexture("strip.png", 4, 512, 64, 0, 1), nullptr);  // wider than the image
 
-    Write("rgb.png", 2, 2, 0xffff0001);
-    auto alpha = TTexture::LoadTexture("rgb.png", 2);
+    WriteBMP("rgb.bmp", 2, 2, 0xffff0001);
+    auto alpha = TTexture::LoadTexture("rgb.bmp", 2);
     ASSERT_TRUE(alpha);
     EXPECT_EQ(alpha->frame_images[0]->data()[3], 85);
     Write("black.png", 2, 2, 0xff000000);
@@ -168,6 +201,80 @@ TEST_F(TextureTest, UndecodableFramesAndPixels) {
     EXPECT_EQ(TTexture::Pow2Size(0), 1);
     EXPECT_EQ(TTexture::Pow2Size(3), 4);
     EXPECT_EQ(TTexture::Pow2Size(513), 1024);
+}
+
+// Every image format a texture may come in, and the alpha flag by whether the file has an alpha channel:
+// brightness becomes alpha only where the file brought none.
+TEST_F(TextureTest, FormatsAndTheAlphaFlag) {
+    Write("opaque.png", 4, 4, 0xff808080);
+    WriteBMP("grey.bmp", 3, 2, 0xff606060);
+    WriteTGA("grey24.tga", 4, 2, 0xff606060, 24);
+    WriteTGA("half32.tga", 4, 2, 0x80ff0000, 32);
+    {
+        auto jpeg = plat::CreatePixmap(8, 8);
+        jpeg->Clear(0xff606060);
+        ASSERT_TRUE(plat::SavePixmapJPeg(*jpeg, "grey.jpg", 100));
+    }
+    struct Case {
+        const char* file;
+        int flags;
+        int width;
+        int alpha;   // of the top-left pixel, -1 about 0x60 from brightness
+        uint32_t rgb;
+    };
+    const Case cases[] = {
+        {"opaque.png", 2, 4, 255, 0x808080},   // an opaque image with an alpha channel keeps it
+        {"opaque.png", 1, 4, 255, 0x808080},
+        {"grey.bmp", 1, 4, 255, 0x606060},
+        {"grey.bmp", 2, 4, 0x60, 0x606060},
+        {"grey24.tga", 1, 4, 255, 0x606060},
+        {"grey24.tga", 2, 4, 0x60, 0x606060},
+        {"half32.tga", 2, 4, 0x80, 0xff0000},
+        {"grey.jpg", 2, 8, -1, 0},
+    };
+    for (const Case& c : cases) {
+        auto t = TTexture::LoadTexture(c.file, c.flags);
+        ASSERT_TRUE(t) << c.file;
+        EXPECT_EQ(t->width, c.width) << c.file;
+        const uint8_t* p = t->pixmap->data();
+        if (c.alpha >= 0) {
+            EXPECT_EQ(p[3], c.alpha) << c.file << " " << c.flags;
+            EXPECT_EQ(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2], c.rgb) << c.file;
+        } else {
+            EXPECT_NEAR(p[3], (p[0] + p[1] + p[2]) / 3, 1) << c.file;
+            EXPECT_NEAR(p[3], 0x60, 3) << c.file;
+        }
+    }
+    // A file that only looks like one of them is refused and leaves nothing in the cache.
+    const size_t before = TTexture::tex_list.size();
+    Put("short.bmp", "BM" + std::string(40, '\0'));
+    Put("short.tga", std::string(18, '\0') + "xx");
+    EXPECT_EQ(TTexture::LoadTexture("short.bmp", 1), nullptr);
+    EXPECT_EQ(TTexture::LoadTexture("short.tga", 1), nullptr);
+    EXPECT_EQ(TTexture::tex_list.size(), before);
+}
+
+// Cube-map strips get the alpha and mask preparation flat textures get, and faces a sixth of the strip wide
+// and the strip's height.
+TEST_F(TextureTest, CubeMapStripsPreparedAndCutAsFlatTextures) {
+    auto strip = plat::CreatePixmap(48, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 48; ++x) strip->WritePixel(x, y, x % 8 < 4 ? 0xff000000 : 0xff606060);
+    WriteBMP("strip.bmp", *strip);
+    struct Case {
+        int flags;
+        int blackAlpha, greyAlpha;
+    };
+    for (const Case& c : {Case{128, 255, 255}, Case{128 | 4, 0, 255}, Case{128 | 2, 0, 0x60}, Case{128 | 6, 0, 255}}) {
+        auto cube = TTexture::LoadTexture("strip.bmp", c.flags);
+        ASSERT_TRUE(cube) << c.flags;
+        EXPECT_EQ(cube->width, 8) << c.flags;
+        EXPECT_EQ(cube->height, 4) << c.flags;
+        ASSERT_EQ(cube->frame_images.size(), 6u) << c.flags;
+        const auto& face = *cube->frame_images[5];
+        EXPECT_EQ(face.ReadPixel(1, 3) >> 24, uint32_t(c.blackAlpha)) << c.flags;
+        EXPECT_EQ(face.ReadPixel(6, 3) >> 24, uint32_t(c.greyAlpha)) << c.flags;
+    }
 }
 
 TEST(TextureSettingsTest, LayerSettingsAndMipmapLevelSizes) {

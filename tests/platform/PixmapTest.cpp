@@ -186,6 +186,69 @@ TEST(PlatformPixmap, HugeClaimedSizesAreRefusedBeforeDecoding) {
     EXPECT_TRUE(LoadPixmap(dir + "/fine.png"));
 }
 
+namespace {
+
+std::string Le(uint64_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i, v >>= 8) s += char(v & 255);   // bytes past the fourth are 0
+    return s;
+}
+
+// Headers of a 24-bit BMP and an uncompressed (or run-length) TGA declaring a size, followed by `data` bytes.
+std::string BmpClaiming(int32_t width, int32_t height, size_t data) {
+    return "BM" + Le(uint32_t(54 + data), 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + Le(uint32_t(width), 4) +
+           Le(uint32_t(height), 4) + Le(1, 2) + Le(24, 2) + Le(0, 4) + Le(uint32_t(data), 4) + Le(0, 16) +
+           std::string(data, '\x40');
+}
+
+std::string TgaClaiming(uint32_t width, uint32_t height, size_t data, bool rle = false) {
+    return Le(0, 2) + Le(rle ? 10 : 2, 1) + Le(0, 5) + Le(0, 4) + Le(width, 2) + Le(height, 2) + Le(24, 1) +
+           Le(0x20, 1) + std::string(data, '\x40');
+}
+
+}  // namespace
+
+// BMP and TGA: pictures that hold what their headers declare load; a declared size beyond the cap, or more
+// pixels than the data could hold, is refused before anything is allocated.
+TEST(PlatformPixmap, BmpAndTgaHeadersAreCheckedBeforeDecoding) {
+    const std::string dir = cvtest::MakeTempDir("pixmap_sdl");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"fine.bmp", BmpClaiming(3, 2, 2 * 12), true},
+        {"topdown.bmp", BmpClaiming(3, -2, 2 * 12), true},
+        {"fine.tga", TgaClaiming(3, 2, 18), true},
+        {"FINE.TGA", TgaClaiming(3, 2, 18), true},
+        {"huge.bmp", BmpClaiming(20000, 20000, 64), false},
+        {"little.bmp", BmpClaiming(8192, 4096, 64), false},
+        {"cut.bmp", BmpClaiming(3, 2, 10), false},
+        {"huge.tga", TgaClaiming(65535, 65535, 64), false},
+        {"little.tga", TgaClaiming(4096, 4096, 64), false},
+        {"littlerle.tga", TgaClaiming(4096, 4096, 64, true), false},
+        {"header.tga", Le(0, 10), false},
+        {"tga.png", TgaClaiming(3, 2, 18), false},   // without its name a TGA is no known image
+    };
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    for (const Case& c : cases) {
+        std::ofstream(dir + "/" + c.name, std::ios::binary) << c.bytes;
+        auto p = LoadPixmap(dir + "/" + c.name);
+        EXPECT_EQ(p != nullptr, c.loads) << c.name;
+        if (p) {
+            EXPECT_EQ(p->width(), 3) << c.name;
+            EXPECT_EQ(p->height(), 2) << c.name;
+            EXPECT_EQ(p->ReadPixel(2, 1), 0xFF404040u) << c.name;
+            EXPECT_FALSE(p->hasAlphaChannel()) << c.name;
+        }
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32 * 1024);
+}
+
 // A size within the cap with far too little image data to fill it is refused before its pixels are
 // allocated; the most compressible real picture of a large size still loads.
 TEST(PlatformPixmap, PngDataMustBeAbleToFillItsSize) {

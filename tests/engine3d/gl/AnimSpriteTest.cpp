@@ -10,6 +10,8 @@
 #include "engine3d/TSurface.h"
 #include "engine3d/TTexture_CubeMap.h"
 
+#include <vector>
+
 using enginegfx::EngineGfxTest;
 using enginegfx::PixelAt;
 
@@ -111,6 +113,27 @@ TEST_F(EngineGfxTest, CubeMappedSphere) {
     ExpectGolden(*frame, "cubemap_sphere");
     // Bad strips give no texture.
     EXPECT_EQ(LoadCubeMapTexture("no_such_strip.png", 128, nullptr), nullptr);
+}
+
+// A masked cube map reaches the graphics card with its black pixels transparent, as a masked flat texture.
+TEST_F(EngineGfxTest, MaskedCubeMapFacesUploadTransparentBlack) {
+    auto strip = plat::CreatePixmap(48, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 48; ++x) strip->WritePixel(x, y, x % 8 < 4 ? 0xff000000 : 0xff606060);
+    const std::string file = ::testing::TempDir() + "/masked_strip.png";
+    ASSERT_TRUE(plat::SavePixmapPNG(*strip, file));
+    auto cube = LoadCubeMapTexture(file, 128 | 4, nullptr);
+    ASSERT_TRUE(cube);
+    ASSERT_NE(cube->gltex[0], 0u);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube->gltex[0]);
+    std::vector<uint8_t> face(8 * 8 * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_CUBE_MAP_NEGATIVE_X, 0, GL_RGBA, GL_UNSIGNED_BYTE, face.data());
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(face[(3 * 8 + 1) * 4 + 3], 0);     // black: masked out
+    EXPECT_EQ(face[(3 * 8 + 6) * 4 + 3], 255);   // grey: kept
+    EXPECT_EQ(face[(3 * 8 + 6) * 4 + 0], 0x60);
 }
 
 // The overlay's pages run down to y 460: a display they fit on.
