@@ -71,6 +71,15 @@ void qor_TLabel::SetText(const std::string& text) {
     Refresh();
 }
 
+void qor_TLabel::SetLine(const std::string& text) {
+    qor_State::Push();
+    plat::SetImageFont(gFont);
+    const int room = static_cast<int>(gW) - (gBackground ? 4 : 0);
+    const std::string line = gW > 0 ? qor_FitLine(text, room) : text;
+    qor_State::Pop();
+    SetText(line);
+}
+
 void qor_TLabel::SetXAlign(int align) {
     gXAlign = align;
     Refresh();

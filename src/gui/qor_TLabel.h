@@ -23,6 +23,8 @@ public:
     void UpdateMouseDown(int ox, int oy) override;
     void Refresh() override;
     virtual void SetText(const std::string& text);
+    // The text on one line: cut and ended with "..." where it is wider than the label (names, titles).
+    void SetLine(const std::string& text);
     virtual std::string GetText() const { return gOrigText; }
     virtual void SetXAlign(int align);
     virtual void SetYAlign(int align);

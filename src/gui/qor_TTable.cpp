@@ -1,5 +1,7 @@
 #include "gui/qor_TTable.h"
 
+#include <algorithm>
+
 #include "gui/QorDraw.h"
 #include "gui/QorHelpers.h"
 #include "gui/QorText.h"
@@ -329,9 +331,11 @@ CellText LayOutCellText(const std::string& text, const qor_TTableColumn& c, int 
     else out.lines = qor_WrapText(text, avail);
     const size_t fit = static_cast<size_t>((ih + kCellLineGap) / (lh + kCellLineGap));
     if (out.lines.size() > fit) {
-        // What does not fit joins the last line, cut at the cell's edge.
+        // What does not fit joins the last line, which ends in "..." at the cell's edge (the whole text is
+        // one click away in the screens that use such rows).
         for (size_t k = fit; k < out.lines.size(); ++k) out.lines[fit - 1] += " " + out.lines[k];
         out.lines.resize(fit);
+        out.lines[fit - 1] = qor_FitLine(out.lines[fit - 1], avail);
     }
     const int n = static_cast<int>(out.lines.size());
     const int top = ti + (ih - (n * lh + (n - 1) * kCellLineGap)) / 2;
@@ -348,6 +352,36 @@ CellText LayOutCellText(const std::string& text, const qor_TTableColumn& c, int 
     return out;
 }
 }  // namespace
+
+int qor_TTable::TextOverflow(int row, int column) const {
+    if (!ValidColumn(column) || row < -1 || row >= CountItems()) return 0;
+    int left = 0;
+    for (int j = 0; j < column; ++j) left += gColumns[j].GetWidth() + 3;
+    const qor_TTableColumn& c = gColumns[column];
+    const int right = left + c.GetWidth();
+    qor_State::Push();
+    plat::SetImageFont(gFont);
+    int over = 0;
+    if (row < 0) {
+        int t = left + 3 + c.gX;
+        if (c.gImage && c.gImageWidth > 0) t += c.gImageWidth + 3;
+        over = t - 2 + static_cast<int>(plat::TextWidth(c.gHeading)) - right;
+    } else {
+        const qor_TTableItem& item = *gItems[row];
+        const float lineH = plat::TextHeight("yY");
+        const bool tallRows = gIH >= 2 * static_cast<int>(lineH) + kCellLineGap;
+        const int cx = left + 3;
+        const int t = cx + (column < static_cast<int>(item.gX.size()) ? item.gX[column] : 2);
+        const bool hasImage = item.GetImage(column) && c.gImageWidth > 0;
+        const int textX = t + (hasImage ? c.gImageWidth + 3 : 0);
+        const CellText text = LayOutCellText(item.GetText(column), c, cx, textX, 0, gIH, hasImage, tallRows, lineH);
+        for (size_t k = 0; k < text.lines.size(); ++k) {
+            over = std::max(over, text.x[k] - 2 + static_cast<int>(plat::TextWidth(text.lines[k])) - right);
+        }
+    }
+    qor_State::Pop();
+    return std::max(over, 0);
+}
 
 void qor_TTable::Render(float ox, float oy) {
     if (gHidden) {

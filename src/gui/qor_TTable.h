@@ -89,6 +89,9 @@ public:
     virtual void SetData(int row, int data);
     virtual void SetExtra(int row, qor_Extra extra);
     virtual int FindData(int data, int start) const;
+    // How many pixels the text of the cell (row -1: the column's heading) runs past the cell's edge as drawn,
+    // where the cell's clip cuts it; 0 when it fits.
+    int TextOverflow(int row, int column) const;
 
     static qor_TTable* Create(const std::string& name, int x, int y, int h, const std::string& heading, int width,
                               const plat::ImagePtr& image, int imageWidth, int ih, int header, qor_TGadget* parent);

@@ -33,6 +33,11 @@ void SetText(qor_TLabel* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
+// A name stays on its one line, however long the name the player typed.
+void SetName(qor_TLabel* label, const std::string& name) {
+    if (label) label->SetLine(name);
+}
+
 void FillStats(const TVirodo_Player* p, std::array<qor_TLabel*, 5>& labels) {
     if (!p) return;
     SetText(labels[0], std::to_string(p->winners));
@@ -75,12 +80,12 @@ int TScreen_MatchStats::SetUpScreen(const std::shared_ptr<TVirodo_Player>& playe
     AppLog("SetUpScreen_MatchStats");
     qor_SetScreen("screen_matchstats", 1);
     if (player1) {
-        SetText(lbl_PlayerName1a, player1->GetShortName());
-        SetText(lbl_PlayerName1b, player1->GetShortName());
+        SetName(lbl_PlayerName1a, player1->GetShortName());
+        SetName(lbl_PlayerName1b, player1->GetShortName());
     }
     if (player2) {
-        SetText(lbl_PlayerName2a, player2->GetShortName());
-        SetText(lbl_PlayerName2b, player2->GetShortName());
+        SetName(lbl_PlayerName2a, player2->GetShortName());
+        SetName(lbl_PlayerName2b, player2->GetShortName());
     }
     FillStats(player1.get(), lbl_MatchStatsP1);
     FillStats(player2.get(), lbl_MatchStatsP2);

@@ -5,6 +5,7 @@
 
 #include "../GuiFixture.h"
 #include "GuiSkinMaker.h"
+#include "gui/QorText.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TCanvas.h"
 #include "gui/qor_TCheckBox.h"
@@ -246,4 +247,52 @@ TEST_F(GalleryTest, TallTableRowsWrapLongTextsWhole) {
     EXPECT_GT(ink(row1 + 1, row1 + 17), 40) << "first line";
     EXPECT_GT(ink(row1 + 19, row1 + 35), 40) << "second line";
     EXPECT_EQ(ink(row1, row1 + 36, 214, 220), 0) << "the text runs to the cell's edge";
+}
+
+// A text wider than its room: a line is cut with "..." inside the room, a label keeps a name on one line,
+// and a table says by how much a single-line cell or heading runs past its column, while a two-line row
+// ends its overflow in "..." within the cell.
+TEST_F(GalleryTest, TextWiderThanItsRoom) {
+    qor_TScreen* screen = qor_CreateScreen("s", "");
+    qor_TPanel* p = qor_CreatePanel("p", 10, 10, 600, 400, nullptr);
+    screen->AddPanel(p);
+    qor_SetScreen(screen, 0);
+    plat::SetImageFont(p->gFont);
+    const std::string longText = "Take a sponsor to the very top level before the season ends";
+    struct {
+        std::string text;
+        int room;
+        bool whole;
+    } cases[] = {{"Short", 200, true}, {longText, 120, false}, {longText, 1000, true}, {"Wide", 1, false}};
+    for (const auto& c : cases) {
+        const std::string line = qor_FitLine(c.text, c.room);
+        if (c.whole) {
+            EXPECT_EQ(line, c.text);
+        } else {
+            EXPECT_EQ(line.substr(line.size() - 3), "...") << c.text;
+            EXPECT_LT(line.size(), c.text.size() + 3) << c.text;
+            if (c.room > 20) EXPECT_LE(plat::TextWidth(line), c.room) << c.text;
+        }
+    }
+
+    qor_TLabel* name = qor_CreateLabel("name", "", 10, 10, 100, 24, 1, 1, p);
+    name->SetLine("Fromoror Dremorholm-Tredanberg");
+    ASSERT_EQ(name->gText.size(), 1u);
+    EXPECT_LE(name->gLineW[0] - 1, 100);
+    name->SetLine("Ada");
+    EXPECT_EQ(name->GetText(), "Ada");
+
+    qor_TTable* one = qor_CreateTable("one", 10, 50, 100, "Week", 60, nullptr, 0, 20, 1, p);
+    one->AddColumn(80, "A heading far too wide", nullptr, 0, 0);
+    one->AddItem({"W1", "Fits"}, 0);
+    one->AddItem({"W2", longText}, 1);
+    EXPECT_EQ(one->TextOverflow(-1, 0), 0);
+    EXPECT_GT(one->TextOverflow(-1, 1), 0);
+    EXPECT_EQ(one->TextOverflow(0, 1), 0);
+    EXPECT_GT(one->TextOverflow(1, 1), 0);
+    EXPECT_EQ(one->TextOverflow(5, 1), 0) << "a row that does not exist";
+
+    qor_TTable* tall = qor_CreateTable("tall", 10, 200, 100, "", 120, nullptr, 0, 36, 0, p);
+    tall->AddItem({longText + " " + longText}, 0);
+    EXPECT_EQ(tall->TextOverflow(0, 0), 0);
 }

@@ -85,7 +85,7 @@ TEST_F(StableScreen, BuyAndSell) {
     S::SetUpScreen_Stable();
     ASSERT_EQ(S::tbl_BuyHorse->CountItems(), 2);
     EXPECT_EQ(S::tbl_BuyHorse->GetText(0, 0), "Dear");   // dearest first
-    EXPECT_EQ(S::tbl_BuyHorse->GetText(0, 5), "$1,150,000");
+    EXPECT_EQ(S::tbl_BuyHorse->GetText(0, 4), "$1,150,000");   // the value, the last column
     S::BuyHorse();
     EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_STABLE_NOROOM"});
     gMyProfile->stablesize = 1;

@@ -24,13 +24,13 @@
 namespace screensgl {
 
 // saveRoot: an empty folder that becomes the user root (its Save and Settings folders are made here).
-inline bool StartScreensAt(const std::string& saveRoot, int width, int height) {
+inline bool StartScreensAt(const std::string& saveRoot, int width, int height, const std::string& language = "en") {
     RegisterEmbeddedFiles();
     gAppLoc = CV_DATA_ROOT_DIR;
     gSaveLoc = saveRoot + "/";
     plat::CreateDir(gSaveLoc + "Save");
     plat::CreateDir(gSaveLoc + "Settings");
-    std::ofstream(gSaveLoc + "Settings/Settings.ini", std::ios::binary) << "language=en\r\n";
+    std::ofstream(gSaveLoc + "Settings/Settings.ini", std::ios::binary) << "language=" << language << "\r\n";
     if (!gSaveCipher) gSaveCipher = TCipher::Create(CSAVECIPHERSEED);
     ReadTuningValues();
     gScreenW = width;
