@@ -20,15 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto noTextures = [](const std::string&, const std::string&) { return std::string(); };
     if (!e3d::ModelReader::Parse(bytes, "fuzz", "", model, noTextures)) return 0;
     // Memory stays in proportion to the input (the reader's budgets: 64 key entries and one surface vertex
-    // per byte, with floors for small files).
+    // per byte, with floors for small files, and a fixed number of entities).
     size_t keys = 0, verts = 0;
     for (const e3d::QmdNode& n : model.nodes) {
         keys += n.keys.flags.size();
         for (const e3d::QmdSurface& s : n.surfaces) verts += size_t(s.no_verts);
     }
     if (keys > std::max<size_t>(size * 64, 4u << 20) / 11 + model.nodes.size() ||
-        verts > std::max<size_t>(size, 1u << 18))
+        verts > std::max<size_t>(size, 1u << 18) || model.nodes.size() > size_t(e3d::ModelReader::MAX_ENTITIES))
         __builtin_trap();
+    // Only the root may be without a parent, and every parent comes before its child.
+    for (size_t i = 1; i < model.nodes.size(); ++i)
+        if (model.nodes[i].parent < 0 || size_t(model.nodes[i].parent) >= i) __builtin_trap();
     if (auto mesh = TModel::Build(model, nullptr)) {
         if (mesh->anim) TAnimation::AnimateMesh(*mesh, 1.5f, 0, mesh->anim_seqs_last[0]);
         mesh->GetBounds();

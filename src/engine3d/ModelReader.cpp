@@ -95,13 +95,16 @@ void ModelReaderState::Walk() {
                 if (level + 1 >= ModelReader::MAX_DEPTH) {
                     Problem(start, "node nested deeper than 100 levels skipped");
                     pos = size_t(std::min<int64_t>(end, int64_t(bytes.size())));
+                    FollowDepth(before);
                     continue;
                 }
                 ++level;
                 nodeEnd[size_t(level)] = end;
-                FollowDepth(before);
+            }
+            FollowDepth(before);
+            if (curTag == "NODE") {
                 Node();
-            } else if (FollowDepth(before), curTag == "TEXS") {
+            } else if (curTag == "TEXS") {
                 Textures();
             } else if (curTag == "BRUS") {
                 Brushes();
