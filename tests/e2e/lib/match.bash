@@ -58,7 +58,8 @@ wait_since() {   # line pattern tenths
 # passed with Space; the first point played (the human tosses and powers his serve with the meter up, or
 # waits for the computer's, and presses the shot key through the rally, which runs his player to the ball
 # and strikes); then every later point given away (the human only tosses on his turn) so that the match
-# ends soon. Fails after $2 seconds of play. Shots: loading, prematch, serve, rally.
+# ends soon; after the last point no key is pressed, and the statistics screen must come by itself. Fails
+# after $2 seconds of play. Shots: loading, prematch, serve, rally.
 play_match() {   # log-line-before seconds
     local from="$1" limit="$2" start
     wait_since "$from" "^SetUpScreen_Match" 600 || fail "no match was set up"
@@ -90,13 +91,18 @@ play_match() {   # log-line-before seconds
     done
     shot rally
 
-    until [ "$(count_since "$from" "^SetUpScreen_MatchStats")" -gt 0 ]; do
+    until [ "$(count_since "$from" "^Create message: GAME SET AND MATCH")" -gt 0 ]; do
         alive "during the match"
         [ $((SECONDS - start)) -lt "$limit" ] ||
             fail "the match did not end within $limit s ($(count_since "$from" '^AddPoint') points)"
         if human_to_toss; then shoot; fi
         sleep 0.5
     done
+    # After the last point no key is pressed: both players walk to the net and the statistics come.
+    local over=$SECONDS
+    wait_since "$from" "^SetUpScreen_MatchStats" 900 ||
+        fail "the statistics screen did not come by itself after the last point"
+    echo "statistics $((SECONDS - over)) s after the last point, no key pressed" >>"$OUT/match.txt"
     echo "match played in $((SECONDS - start)) s: $(count_since "$from" '^AddPoint') points," \
         "$(count_since "$from" '^HitBall') strokes" >>"$OUT/match.txt"
 }
