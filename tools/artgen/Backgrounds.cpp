@@ -293,7 +293,9 @@ void motifCasino(Canvas& c) {
         setColour(cr, hex(0xfff3c4));
         cairo_fill(cr);
     }
-    textOutlined(cr, "CASINO", 400, 110, 54, Font::SerifBold, pal::gold, hex(0x3a0d18), 5);
+    // Low enough to stay clear of the header on every display size (the picture is stretched over the display
+    // while the header keeps its size).
+    textOutlined(cr, "CASINO", 400, 175, 54, Font::SerifBold, pal::gold, hex(0x3a0d18), 5);
 }
 
 void feltTable(Canvas& c, Rgb felt) {
@@ -339,8 +341,10 @@ void motifBlackjack(Canvas& c) {
     setColour(cr, pal::cream, 0.35);
     cairo_arc(cr, 400, -560, 830, 0.3 * M_PI, 0.7 * M_PI);
     cairo_stroke(cr);
-    textCentred(cr, "BLACKJACK PAYS EVEN MONEY", 400, c.h() - 88, 16, Font::Bold, pal::cream, 0.4);
-    textCentred(cr, "DEALER STANDS ON 17", 400, c.h() - 68, 11, Font::Regular, pal::cream, 0.35);
+    // The rules stand beside the hands, where neither the cards nor the table's buttons come at any display
+    // size: the picture is stretched over the display while the cards and buttons keep their size.
+    textCentred(cr, "BLACKJACK PAYS EVEN MONEY", 155, 330, 13, Font::Bold, pal::cream, 0.4);
+    textCentred(cr, "DEALER STANDS ON 17", 645, 330, 13, Font::Bold, pal::cream, 0.4);
 }
 
 void motifRoulette(Canvas& c) {
