@@ -111,8 +111,9 @@ public:
     // The balls-against-stadium rule, installed by every set-up (through LoadEngine) for all balls to come.
     static int SetUpCollisions();
     static std::string TuningFile() { return "Settings/Engine.ini"; }
-    // One value of the tuning file held to min..max; a missing or unreadable key gives min. Both are logged.
-    static float Tuning(const std::string& key, float min, float max);
+    // One value of the tuning file held to min..max (the span the match plays in); a missing key, an empty
+    // or unreadable value or a missing file gives def, the value the data ships. Each is logged.
+    static float Tuning(const std::string& key, float min, float max, float def);
 
     // A match (drill type 0) or a training drill; controller 1 is the human, 0 the computer. Surface 2
     // clay, 3 grass, anything else hard. Returns once the loading screen has been answered; the caller then

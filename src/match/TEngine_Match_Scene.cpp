@@ -1,6 +1,9 @@
 // The shared court scene (built once at start-up, freed at shutdown), the court and camera tuning, the
 // game speed and the ball's collision rule, and what one match leaves to free.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "career/TVirodo_Player.h"
@@ -23,6 +26,7 @@
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"
 #include "shell/ResourceLoaders.h"
+#include "services/AppLog.h"
 
 int gEntityFX = 0;
 int gTextureFlags = 1;
@@ -58,8 +62,31 @@ TTexturePtr TEngine_Match::netting;
 TSpritePtr TEngine_Match::rub;
 TSpritePtr TEngine_Match::lines;
 
-float TEngine_Match::Tuning(const std::string& key, float min, float max) {
-    return LoadVariable(TuningFile(), key, min, max);
+namespace {
+std::string Short(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+}  // namespace
+
+float TEngine_Match::Tuning(const std::string& key, float min, float max, float def) {
+    const std::string text = LoadVariableString(TuningFile(), key);
+    char* end = nullptr;
+    const double read = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !std::isfinite(read)) {
+        AppLog("Tuning: no usable value for " + key + " in " + TuningFile() + "; the default " + Short(def) +
+               " is used");
+        return def;
+    }
+    const double held = std::clamp(read, static_cast<double>(min), static_cast<double>(max));
+    if (held != read) {
+        AppLog("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) + "; " +
+               Short(held) + " is used");
+    } else {
+        AppLog("Load variable: " + key + " = " + Short(held));
+    }
+    return static_cast<float>(held);
 }
 
 namespace {
@@ -82,7 +109,7 @@ TSpritePtr FlatSprite(const std::string& file, float scale) {
 
 int TEngine_Match::SetUp() {
     LoadEngine();
-    gEntityFX = static_cast<int>(Tuning("entityfx", 0, 99999));
+    gEntityFX = static_cast<int>(Tuning("entityfx", 0, 99999, 0));
 
     for (int k = 0; k < 4; ++k) {
         snd_Fault[k] = LoadMySound("Media/Sounds/Virodo/Fault_" + std::to_string(k + 1) + ".ogg", 0);
@@ -102,9 +129,9 @@ int TEngine_Match::SetUp() {
 
     if (gLowDetail == 0) {
         stadium = LoadMesh(gAppLoc + "Media/Models/Stadium/stadium.qmd");
-        const float sx = Tuning("stadscalex", 0, 99999);
-        const float sy = Tuning("stadscaley", 0, 99999);
-        const float sz = Tuning("stadscalez", 0, 99999);
+        const float sx = Tuning("stadscalex", 0, 99999, 1);
+        const float sy = Tuning("stadscaley", 0, 99999, 1);
+        const float sz = Tuning("stadscalez", 0, 99999, 1);
         ScaleEntity(stadium, sx, sy, sz);
         UpdateNormals(stadium);
         PositionEntity(stadium, 0, 0, 0);
@@ -134,7 +161,7 @@ int TEngine_Match::SetUp() {
     PointEntity(camera, ground, 0);
     PointEntity(light, ground, 0);
 
-    const float h = Tuning("netheight", 0, 99999);
+    const float h = Tuning("netheight", 30, 60, 46);
     net = Cube(810, h - 10, 2.5f);
     PositionEntity(net, 0, h - 10, 0);
     EntityFX(net, gEntityFX);
@@ -150,7 +177,7 @@ int TEngine_Match::SetUp() {
     netcord = Cube(810, 10, 1);
     PositionEntity(netcord, 0, 2 * h - 10, 0);
     EntityColor(netcord, 225, 225, 255);
-    EntityAlpha(netcord, Tuning("netcordalpha", 0.1f, 1));
+    EntityAlpha(netcord, Tuning("netcordalpha", 0.1f, 1, 0.9f));
 
     netting = LoadMyTexture("Media/Models/Court/Netting.png", gTextureFlags);
     // A net height of 0 would scale v without bound; the texture then simply stretches once.
@@ -173,16 +200,17 @@ TEngine_Match::Options TEngine_Match::GetOptions() {
 }
 
 int TEngine_Match::LoadEngine() {
-    numcams = static_cast<int>(Tuning("numcams", 1, 99));
-    camlooseness = Tuning("camlooseness", 0.01f, 1);
+    numcams = static_cast<int>(Tuning("numcams", 1, 99, 6));
+    camlooseness = Tuning("camlooseness", 0.01f, 1, 0.08f);
     const Options o = GetOptions();
     camview = o.camview;
     LoadCamSettings(camview);
-    gBaseLine1 = Tuning("baseline", 0, 99999);
+    // The lines are held near the court image's; the serve and rally aims need the service line past 500.
+    gBaseLine1 = Tuning("baseline", 1000, 1400, 1190);
     gBaseLine2 = -gBaseLine1;
-    gServiceLine1 = Tuning("serviceline", 0, 99999);
+    gServiceLine1 = Tuning("serviceline", 540, 760, 640);
     gServiceLine2 = -gServiceLine1;
-    gSideLine2 = Tuning("sideline", -99999, 99999);
+    gSideLine2 = Tuning("sideline", 330, 500, 412);
     gSideLine1 = -gSideLine2;
     SetGameSpeed(o.difficulty);
     SetUpCollisions();
@@ -191,10 +219,14 @@ int TEngine_Match::LoadEngine() {
 
 int TEngine_Match::LoadCamSettings(int n) {
     const std::string k = std::to_string(n);
-    camfov = Tuning("camfov" + k, 0, 180);
-    camyaw = Tuning("camyaw" + k, 0, 9999);
-    camdist = Tuning("camdist" + k, 1000, 100000);
-    camrot = Tuning("camrot" + k, 1, 90);
+    // The shipped presets; a preset the file lacks takes the first one's values.
+    static constexpr float kFov[] = {45, 50, 55, 50, 45, 60}, kYaw[] = {0, 999, 90, 45, 180, 135},
+                           kDist[] = {3400, 3000, 2700, 3600, 3400, 3400}, kRot[] = {22, 18, 32, 24, 22, 26};
+    const size_t i = n >= 1 && n <= 6 ? static_cast<size_t>(n - 1) : 0;
+    camfov = Tuning("camfov" + k, 0, 180, kFov[i]);
+    camyaw = Tuning("camyaw" + k, 0, 9999, kYaw[i]);
+    camdist = Tuning("camdist" + k, 1000, 100000, kDist[i]);
+    camrot = Tuning("camrot" + k, 1, 90, kRot[i]);
     return 0;
 }
 
@@ -206,10 +238,10 @@ int TEngine_Match::ReloadEngine() {
 }
 
 int TEngine_Match::SetGameSpeed(int difficulty) {
-    gGameSpeed = Tuning("gamespeed", 0.1f, 1);
+    gGameSpeed = Tuning("gamespeed", 0.5f, 1, 1);
     if (difficulty == 1) gGameSpeed *= 0.85f;
     if (difficulty == 2) gGameSpeed *= 0.95f;
-    SetUpdateRate(static_cast<int>(Tuning("updatespersecond", 10, 120)));
+    SetUpdateRate(static_cast<int>(Tuning("updatespersecond", 30, 120, 60)));
     return 0;
 }
 

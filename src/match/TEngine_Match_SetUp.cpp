@@ -148,7 +148,7 @@ int TEngine_Match::HardCourtColour(int which, int tid) {
     std::string id = std::to_string(tid);
     if (tid >= 0 && tid < 10) id = "0" + id;
     const std::string key = std::string(which == 1 ? "hardcol1_id" : "hardcol2_id") + id;
-    return static_cast<int>(Tuning(key, 0, 3));
+    return static_cast<int>(Tuning(key, 0, 3, 0));   // a tournament without colours draws them
 }
 
 int TEngine_Match::DressCourt(int surface_) {

@@ -12,10 +12,12 @@
 
 namespace matchtest {
 
-inline void StandInTimelines() {
+// With cubePlayer the avatar is a cube even where the real model loads: the logic alone, without the cost of
+// animating the model's vertices.
+inline void StandInTimelines(bool cubePlayer = false) {
     using P = TVirodo_Player;
-    if (!P::playermesh) P::LoadMasterMesh();
-    if (P::CANIM_WALK == 0) {
+    if (!P::playermesh && !cubePlayer) P::LoadMasterMesh();
+    if (P::CANIM_WALK == 0 || cubePlayer) {
         TMeshPtr m = CreateCube();
         ScaleMesh(m, 20.0f, 90.0f, 15.0f);
         PositionMesh(m, 0.0f, 90.0f, 0.0f);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "MatchTestFixture.h"
+#include "career/TVirodo_Player.h"
+#include "match/TBall.h"
 #include "career/TFixture.h"
 #include "career/TProfile.h"
 #include "match/TEngine_Match.h"
@@ -399,20 +401,22 @@ TEST_F(MatchEngineTest, EnergyColourGreenShare) {
 }
 
 // Every tuning read of the match, the ball and the players goes through one range read of the tuning file:
-// the value held to its range, the lower bound for a missing key or file, each logged.
+// a number held to its range; a missing key, an empty, unreadable or non-finite value and a missing file the
+// default the caller gives; each logged.
 std::vector<std::string>& TuningLog() {
     static std::vector<std::string> lines;
     return lines;
 }
 
-TEST(MatchTuning, HeldToItsRangeWithTheLowerBoundForAMissingKey) {
+TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
     const std::string saved = gAppLoc, savedUser = gSaveLoc;
     gAppLoc = std::string(CV_TEST_BINARY_DIR) + "/match-tuning/";
     gSaveLoc = std::string(CV_TEST_BINARY_DIR) + "/no-user-root/";
     std::filesystem::create_directories(gAppLoc + "Settings");
     {
         std::ofstream out(gAppLoc + "Settings/Engine.ini", std::ios::binary);
-        out << "netheight=46\r\nservespeed=9\r\ngravity=-3\r\nbounce=junk\r\n";
+        out << "netheight=46\r\nservespeed=9\r\ngravity=-3\r\nbounce=junk\r\nballsize=nan\r\ngamespeed=\r\n"
+               "curl=inf\r\nswingwidth=1e300\r\n";
     }
     TuningLog().clear();
     const int savedMode = gLogMode;
@@ -420,27 +424,86 @@ TEST(MatchTuning, HeldToItsRangeWithTheLowerBoundForAMissingKey) {
     AppLogMode(1, [](const std::string& line) { TuningLog().push_back(line); });
     struct Case {
         const char* key;
-        float min, max, want;
+        float min, max, def, want;
         const char* logged;
     };
-    for (const Case& c : {Case{"netheight", 0, 99999, 46, "Load variable: netheight = 46"},
-                          Case{"servespeed", 0.5f, 2, 2, "Load variable: servespeed = 2"},
-                          Case{"gravity", 0.01f, 100, 0.01f, "Load variable: gravity = "},
-                          Case{"bounce", 0.01f, 100, 0.01f, "Load variable: bounce = "},
-                          Case{"nosuchkey", 0.5f, 2, 0.5f, "Could not load variable: nosuchkey"}}) {
-        EXPECT_FLOAT_EQ(TEngine_Match::Tuning(c.key, c.min, c.max), c.want) << c.key;
+    for (const Case& c : {Case{"netheight", 0, 99999, 1, 46, "Load variable: netheight = 46"},
+                          Case{"servespeed", 0.5f, 2, 1, 2, "Tuning: servespeed 9 is outside 0.5 to 2; 2 is used"},
+                          Case{"gravity", 0.01f, 100, 1, 0.01f, "Tuning: gravity -3 is outside"},
+                          Case{"swingwidth", 80, 200, 130, 200, "Tuning: swingwidth "},
+                          Case{"bounce", 0.01f, 100, 0.7f, 0.7f, "no usable value for bounce"},
+                          Case{"ballsize", 5, 15, 10, 10, "no usable value for ballsize"},
+                          Case{"gamespeed", 0.5f, 1, 1, 1, "no usable value for gamespeed"},
+                          Case{"curl", 0, 0.6f, 0.35f, 0.35f, "no usable value for curl"},
+                          Case{"nosuchkey", 0.5f, 2, 1.5f, 1.5f, "no usable value for nosuchkey"}}) {
+        EXPECT_FLOAT_EQ(TEngine_Match::Tuning(c.key, c.min, c.max, c.def), c.want) << c.key;
         bool found = false;
         for (const auto& line : TuningLog()) found = found || line.find(c.logged) != std::string::npos;
         EXPECT_TRUE(found) << c.logged;
     }
     std::filesystem::remove(gAppLoc + "Settings/Engine.ini");
-    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 3, 99999), 3.0f);
-    bool noFile = false;
-    for (const auto& line : TuningLog()) noFile = noFile || line.find("Could not open file") != std::string::npos;
+    TuningLog().clear();
+    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 30, 60, 46), 46.0f);
+    bool noFile = false, defaulted = false;
+    for (const auto& line : TuningLog()) {
+        noFile = noFile || line.find("Could not open file") != std::string::npos;
+        defaulted = defaulted || line.find("no usable value for netheight") != std::string::npos;
+    }
     EXPECT_TRUE(noFile);
+    EXPECT_TRUE(defaulted);
     AppLogMode(savedMode, savedCallback);
     gAppLoc = saved;
     gSaveLoc = savedUser;
+}
+
+// Every value the match reads, as the tuning file leaves it.
+std::vector<float> ReadAllTuning() {
+    using M = TEngine_Match;
+    using P = TVirodo_Player;
+    M::LoadEngine();
+    TBall::LoadEngine();
+    P::LoadEngine();
+    return {M::gBaseLine1, M::gServiceLine1, M::gSideLine2, M::gGameSpeed, static_cast<float>(gUpdateMillis),
+            static_cast<float>(M::numcams), M::camlooseness, M::camfov, M::camyaw, M::camdist, M::camrot,
+            TBall::gBallSize, TBall::gFriction, TBall::gGravity, TBall::gBounce, TBall::gShotHeight_Normal,
+            TBall::gShotHeight_TopSpin, TBall::gShotHeight_Slice, TBall::gShotHeight_Lob, TBall::gShotHeight_Serve,
+            TBall::gServeSpeed, TBall::gSliceSpeed, TBall::gTopSpinSpeed, P::gAcceleration, P::gFriction,
+            P::gMaximumSpeed, P::gPlayerGroove, P::gTargetGroove, P::gCollisionDist, static_cast<float>(P::gSwingWidth),
+            P::gAnimSpeed, P::gBallAnticipation, static_cast<float>(P::gShowTarget),
+            static_cast<float>(P::gPlayerMaxError), static_cast<float>(P::gComMaxError), P::gVolleyHeight,
+            P::gSmashHeight, P::gDiveSpeed, P::gCurlInc, P::gEnergyDepletion, P::gServeCurl};
+}
+
+// A tuning file that is missing, or whose every value is empty or not a number, plays as the shipped one
+// (it used to put every key at its minimum: a match in which no point ended).
+TEST(MatchTuning, MissingOrUnreadableFileGivesTheShippedValues) {
+    const std::string saved = gAppLoc, savedUser = gSaveLoc;
+    gSaveLoc = std::string(CV_TEST_BINARY_DIR) + "/no-user-root/";
+    gAppLoc = CV_DATA_ROOT_DIR;
+    const std::vector<float> shipped = ReadAllTuning();
+    std::ifstream in(gAppLoc + "Settings/Engine.ini", std::ios::binary);
+    std::vector<std::string> keys;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find('=') != std::string::npos) keys.push_back(line.substr(0, line.find('=')));
+    }
+    ASSERT_GT(keys.size(), 40u);
+
+    gAppLoc = std::string(CV_TEST_BINARY_DIR) + "/match-tuning-damaged/";
+    std::filesystem::remove_all(gAppLoc);
+    std::filesystem::create_directories(gAppLoc + "Settings");
+    for (const char* value : {"", "nan", "-nan", "inf", "x", "\x01\x02"}) {
+        SCOPED_TRACE(std::string("every value \"") + value + "\"");
+        {
+            std::ofstream out(gAppLoc + "Settings/Engine.ini", std::ios::binary | std::ios::trunc);
+            for (const auto& key : keys) out << key << "=" << value << "\n";
+        }
+        EXPECT_EQ(ReadAllTuning(), shipped);
+    }
+    std::filesystem::remove(gAppLoc + "Settings/Engine.ini");
+    EXPECT_EQ(ReadAllTuning(), shipped) << "no file";
+    gAppLoc = saved;
+    gSaveLoc = savedUser;
+    ReadAllTuning();
 }
 
 }  // namespace

@@ -125,17 +125,17 @@ protected:
     std::string savedRoot, savedUser;
 };
 
-TEST_F(PlayerTuningTest, MissingKeysGiveLowerBoundsAndIntegersTruncate) {
+TEST_F(PlayerTuningTest, MissingKeysGiveTheShippedValuesAndIntegersTruncate) {
     Write("showtarget=0.9\nswingwidth=80.7\nanimspeed=250\n");
     TP::LoadEngine();
-    EXPECT_FLOAT_EQ(TP::gAcceleration, 0.1f);
-    EXPECT_FLOAT_EQ(TP::gFriction, 0.01f);
-    EXPECT_FLOAT_EQ(TP::gMaximumSpeed, 1.0f);
-    EXPECT_FLOAT_EQ(TP::gRunSpeed, 0.4f);
-    EXPECT_FLOAT_EQ(TP::gCollisionDist, 0.0f);
+    EXPECT_FLOAT_EQ(TP::gAcceleration, 2.2f);
+    EXPECT_FLOAT_EQ(TP::gFriction, 0.86f);
+    EXPECT_FLOAT_EQ(TP::gMaximumSpeed, 13.0f);
+    EXPECT_FLOAT_EQ(TP::gRunSpeed, 0.4f * 13.0f);
+    EXPECT_FLOAT_EQ(TP::gCollisionDist, 3.0f);
     EXPECT_EQ(TP::gShowTarget, 0);
     EXPECT_EQ(TP::gSwingWidth, 80);
-    EXPECT_FLOAT_EQ(TP::gAnimSpeed, 100.0f);
+    EXPECT_FLOAT_EQ(TP::gAnimSpeed, 1.5f);   // held to the top of its range
 }
 
 TEST_F(PlayerTuningTest, AimingErrorsByDifficultyNeverPileUp) {
