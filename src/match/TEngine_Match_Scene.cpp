@@ -220,8 +220,8 @@ int TEngine_Match::LoadEngine() {
 int TEngine_Match::LoadCamSettings(int n) {
     const std::string k = std::to_string(n);
     // The shipped presets; a preset the file lacks takes the first one's values.
-    static constexpr float kFov[] = {45, 50, 55, 50, 45, 60}, kYaw[] = {0, 999, 90, 45, 180, 135},
-                           kDist[] = {3400, 3000, 2700, 3600, 3400, 3400}, kRot[] = {22, 18, 32, 24, 22, 26};
+    static constexpr float kFov[] = {45, 50, 60, 50, 45, 60}, kYaw[] = {0, 999, 90, 45, 180, 135},
+                           kDist[] = {4000, 3000, 3500, 4300, 4000, 4000}, kRot[] = {22, 18, 32, 24, 22, 26};
     const size_t i = n >= 1 && n <= 6 ? static_cast<size_t>(n - 1) : 0;
     camfov = Tuning("camfov" + k, 0, 180, kFov[i]);
     camyaw = Tuning("camyaw" + k, 0, 9999, kYaw[i]);

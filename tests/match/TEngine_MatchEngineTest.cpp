@@ -463,8 +463,13 @@ std::vector<float> ReadAllTuning() {
     M::LoadEngine();
     TBall::LoadEngine();
     P::LoadEngine();
-    return {M::gBaseLine1, M::gServiceLine1, M::gSideLine2, M::gGameSpeed, static_cast<float>(gUpdateMillis),
-            static_cast<float>(M::numcams), M::camlooseness, M::camfov, M::camyaw, M::camdist, M::camrot,
+    std::vector<float> presets;
+    for (int n = 1; n <= 7; ++n) {
+        M::LoadCamSettings(n);
+        presets.insert(presets.end(), {M::camfov, M::camyaw, M::camdist, M::camrot});
+    }
+    std::vector<float> all = {M::gBaseLine1, M::gServiceLine1, M::gSideLine2, M::gGameSpeed,
+            static_cast<float>(gUpdateMillis), static_cast<float>(M::numcams), M::camlooseness,
             TBall::gBallSize, TBall::gFriction, TBall::gGravity, TBall::gBounce, TBall::gShotHeight_Normal,
             TBall::gShotHeight_TopSpin, TBall::gShotHeight_Slice, TBall::gShotHeight_Lob, TBall::gShotHeight_Serve,
             TBall::gServeSpeed, TBall::gSliceSpeed, TBall::gTopSpinSpeed, P::gAcceleration, P::gFriction,
@@ -472,6 +477,8 @@ std::vector<float> ReadAllTuning() {
             P::gAnimSpeed, P::gBallAnticipation, static_cast<float>(P::gShowTarget),
             static_cast<float>(P::gPlayerMaxError), static_cast<float>(P::gComMaxError), P::gVolleyHeight,
             P::gSmashHeight, P::gDiveSpeed, P::gCurlInc, P::gEnergyDepletion, P::gServeCurl};
+    all.insert(all.end(), presets.begin(), presets.end());
+    return all;
 }
 
 // A tuning file that is missing, or whose every value is empty or not a number, plays as the shipped one
