@@ -131,6 +131,11 @@ int THelpPage::AddToPage(const std::string& text) {
         }
     }
     const size_t length = static_cast<size_t>(std::max(pagelength, 1));
+    // A paragraph that would run over a page's end starts the next page, unless no page could hold it.
+    const size_t at = l_page.size() % length;
+    if (lines.size() > 1 && lines.size() <= length && at != 0 && at + lines.size() > length) {
+        while (l_page.size() % length != 0) l_page.push_back("blank/");
+    }
     for (const std::string& line : lines) {
         const size_t n = l_page.size();
         if (n > 0 && (Has(line, "c/") || Has(line, "u/")) && n % length == length - 1) l_page.push_back(" ");
@@ -157,7 +162,7 @@ int THelpPage::DrawHelp() {
     }
     if (fnt_Small) plat::SetImageFont(fnt_Small);
     const int h = TextHeight();
-    int y = 10;
+    int y = PageTop(currentpage);
     WalkPage(currentpage, [&y, h](const TDrawnLine& line) {
         const int w = static_cast<int>(TextWidth(line.text));
         const int x = line.centred ? 300 - w / 2 : 10;
@@ -171,6 +176,11 @@ int THelpPage::DrawHelp() {
     });
     ResetDrawing("FFFFFF", 1, 1, 0, 3);
     return 0;
+}
+
+int THelpPage::PageTop(int page) {
+    // The help paper's heading band ends 48 pixels down.
+    return page == 0 ? 10 : 56;
 }
 
 int THelpPage::PagePrevious() {

@@ -18,6 +18,9 @@ public:
     static int LoadHelpFile(const std::string& path);
     static int AddToPage(const std::string& text);
     static int DrawHelp();
+    // Where a page's first line is drawn on the canvas: the first page's heading on the paper's heading band,
+    // every later page below the band.
+    static int PageTop(int page);
     static int PagePrevious();
     static int PageNext();
     static int UpdateHelpButtons();

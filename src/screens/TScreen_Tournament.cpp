@@ -7,6 +7,7 @@
 #include "career/TProfile.h"
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
+#include "gui/QorText.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TCanvas.h"
@@ -307,11 +308,11 @@ int TScreen_Tournament::DrawCanvas_Tournament() {
                 hoverY = y;
             }
             if (p1 && y > 0 && y < ch) {
-                DrawMyText(p1->GetShortName(), static_cast<float>(x), static_cast<float>(y + 2), 1, 1, 0.75f,
+                DrawMyText(BoxName(*p1), static_cast<float>(x), static_cast<float>(y + 2), 1, 1, 0.75f,
                            f.result == 2 ? 0.35f : 1.0f, 0, 0, 0, fnt_Small);
             }
             if (p2 && y + 16 > 0 && y + 16 < ch) {
-                DrawMyText(p2->GetShortName(), static_cast<float>(x), static_cast<float>(y + 16), 1, 1, 0.75f,
+                DrawMyText(BoxName(*p2), static_cast<float>(x), static_cast<float>(y + 16), 1, 1, 0.75f,
                            f.result == 1 ? 0.35f : 1.0f, 0, 0, 0, fnt_Small);
             }
             y += 44;
@@ -340,6 +341,12 @@ int TScreen_Tournament::DrawCanvas_Tournament() {
     return 0;
 }
 
+std::string TScreen_Tournament::BoxName(const TVirodo_Player& player) {
+    if (!fnt_Small) return player.GetShortName();
+    plat::SetImageFont(fnt_Small);
+    return qor_FitLine(player.GetShortName(), BOXNAMEROOM);
+}
+
 void TScreen_Tournament::DrawScoreBox(const TFixture& f, int x, int y) {
     ResetDrawing("FFFFFF", 1, 1, 0, 3);
     DrawPanel(x - 100, y - 10, 200, 40, "FFFFFF", 1);
@@ -347,8 +354,8 @@ void TScreen_Tournament::DrawScoreBox(const TFixture& f, int x, int y) {
     const auto p2 = TVirodo_Player::GetPlayerById(f.players[1]);
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
-    if (p1) DrawMyText(p1->GetShortName(), fx, fy, 2, 1, 0.75f, f.result == 2 ? 0.35f : 1.0f, 0, 0, 0);
-    if (p2) DrawMyText(p2->GetShortName(), fx, fy + 18, 2, 1, 0.75f, f.result == 1 ? 0.35f : 1.0f, 0, 0, 0);
+    if (p1) DrawMyText(BoxName(*p1), fx, fy, 2, 1, 0.75f, f.result == 2 ? 0.35f : 1.0f, 0, 0, 0);
+    if (p2) DrawMyText(BoxName(*p2), fx, fy + 18, 2, 1, 0.75f, f.result == 1 ? 0.35f : 1.0f, 0, 0, 0);
     if (f.setscores[0][0] + f.setscores[0][1] > 0) {
         for (size_t i = 0; i < f.setscores.size() && i < 5; ++i) {
             if (f.setscores[i][0] + f.setscores[i][1] <= 0) continue;

@@ -2,6 +2,7 @@
 // The season calendar and the tournament draw screen: the calendar lists every tournament of the season,
 // a row opens that tournament's draw, which shows one round at a time as its column of the bracket.
 #include <memory>
+#include <string>
 
 class qor_TPanel;
 class qor_TTable;
@@ -9,6 +10,7 @@ class qor_TCanvas;
 class qor_TButton;
 class TFixture;
 class TVirodo_Tournament;
+class TVirodo_Player;
 
 class TScreen_Tournament {
 public:
@@ -31,4 +33,9 @@ public:
     static void ButtonChooseStage(int stage);
     static int DrawCanvas_Tournament();
     static void DrawScoreBox(const TFixture& fixture, int x, int y);
+    // The room for a name in the draw's boxes, in pixels of the small font unscaled (the boxes draw names
+    // at three quarters of it).
+    static constexpr int BOXNAMEROOM = 122;
+    // A player's name as the boxes show it: the short name, cut with "..." where it is wider than the room.
+    static std::string BoxName(const TVirodo_Player& player);
 };

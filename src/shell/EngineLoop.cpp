@@ -91,10 +91,12 @@ void RenderEngineFrame(float tween) {
     // the pause menu.
     if (gEngineMode != ENGINE_PAUSED) TScreenMessage::DrawAll();
     if (gDebugMode != 0) {
-        const float x = static_cast<float>(gScreenW - 100);
-        DrawMyText("FPS: " + std::to_string(gFramesShown), x, 10, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
-        DrawMyText("Time: " + std::to_string(gGameTime), x, 30, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
-        DrawMyText("Mem: " + std::to_string(AllocatedBytes()), x, 50, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
+        // Bottom left: the games keep their own readings (the kart grid's control names, the lap counter, the
+        // race order) along the top and the right.
+        const float y = static_cast<float>(gScreenH - 70);
+        DrawMyText("FPS: " + std::to_string(gFramesShown), 10, y, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
+        DrawMyText("Time: " + std::to_string(gGameTime), 10, y + 20, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
+        DrawMyText("Mem: " + std::to_string(AllocatedBytes()), 10, y + 40, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
     }
     plat::Flip(gFlip);
     ++gFrameCount;

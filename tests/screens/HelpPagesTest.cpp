@@ -89,6 +89,22 @@ TEST_F(HelpPages, WrapsAtSpacesAndKeepsLongWordsWhole) {
     }
 }
 
+// A page ends between paragraphs: one that would run over a page's end starts the next page, unless it is
+// longer than a page. Later pages start below the paper's heading band, where the first page's heading is.
+TEST_F(HelpPages, PagesBreakBetweenParagraphsAndStartBelowTheHeading) {
+    PageLength(3);
+    const std::string x(60, 'x'), y(60, 'y'), z(60, 'z'), w(60, 'w');
+    Load("a\nb\n" + x + " " + y);
+    EXPECT_EQ(THelpPage::PageLines(0), (Lines{"a", "b"}));
+    EXPECT_EQ(THelpPage::PageLines(1), (Lines{x, y}));
+    Load("a\n" + x + " " + y + " " + z + " " + w);
+    EXPECT_EQ(THelpPage::PageLines(0), (Lines{"a", x, y}));
+    EXPECT_EQ(THelpPage::PageLines(1), (Lines{z, w}));
+    EXPECT_EQ(THelpPage::PageTop(0), 10);
+    EXPECT_GE(THelpPage::PageTop(1), 48);
+    EXPECT_EQ(THelpPage::PageTop(2), THelpPage::PageTop(1));
+}
+
 TEST_F(HelpPages, ButtonsFollowThePage) {
     PageLength(3);
     Load("a\nb\n");

@@ -61,14 +61,20 @@ float Tween(int now, int before, float tween) {
 
 void DrawLeaderboard() {
     plat::SetImageFont(fnt_Small);
-    const float h = fnt_Small ? plat::TextHeight("I") : 18.0f;
+    const float lineH = fnt_Small ? plat::TextHeight("yY") : 18.0f;
+    // The panel fits its widest row ("place name") with room for the bet and owner marks on its left, and
+    // stands inside the display's right edge.
+    const int n = static_cast<int>(THorse::runners.size());
     float w = 0.0f;
     for (const THorsePtr& horse : THorse::runners) {
-        if (fnt_Small) w = std::max(w, plat::TextWidth(horse->m_Name));
+        if (fnt_Small) w = std::max(w, plat::TextWidth(std::to_string(n) + " " + horse->m_Name));
     }
-    const float px = static_cast<float>(gScreenW) - w - 28.0f;
-    DrawPanel(static_cast<int>(px - 25.0f), static_cast<int>(gOffSetY + 130.0f), 250,
-              static_cast<int>(static_cast<float>(THorse::runners.size()) * h + 35.0f), "FFFFFF", 0.7f);
+    const float panelW = 25.0f + w + 15.0f;
+    const float panelX = static_cast<float>(gScreenW) - 10.0f - panelW;
+    const float px = panelX + 25.0f;
+    DrawPanel(static_cast<int>(panelX), static_cast<int>(gOffSetY + 130.0f), static_cast<int>(panelW),
+              static_cast<int>(20.0f + 20.0f * static_cast<float>(std::max(n - 1, 0)) + lineH + 12.0f), "FFFFFF",
+              0.7f);
     const float first = static_cast<float>(static_cast<int>(gOffSetY + 150.0f));
     int row = 1;
     for (const THorsePtr& horse : THorse::runners) {

@@ -1,7 +1,8 @@
 // Every screen and overlay laid out from its shipped layout with the shipped texts of every language, filled
 // with the longest names the data can produce, at 800 x 600 and 1024 x 768: a text wider or taller than its
 // gadget, a text cut by its table column, two visible gadgets on top of each other or a panel off the
-// display fails, naming the screen and the gadgets. Overlaps the layouts mean are listed once, below.
+// display fails, naming the screen and the gadgets; so does a help line wider than its page, a page that
+// runs off its paper or one that breaks off mid-paragraph. Overlaps the layouts mean are listed once, below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,6 +25,7 @@
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
 #include "gui/qor_TButton.h"
+#include "gui/qor_TCanvas.h"
 #include "gui/qor_TCheckBox.h"
 #include "gui/qor_TComboBox.h"
 #include "gui/qor_TLabel.h"
@@ -36,7 +39,9 @@
 #include "minigames/stable/TScreen_Stable.h"
 #include "platform/Draw2D.h"
 #include "screens/MessageBox.h"
+#include "screens/THelpPage.h"
 #include "screens/TScreen_Achievements.h"
+#include "screens/TScreen_Help.h"
 #include "screens/TScreen_Finances.h"
 #include "screens/TScreen_Home.h"
 #include "screens/TScreen_Instrucs.h"
@@ -49,6 +54,7 @@
 #include "screens/TScreen_Tournament.h"
 #include "screens/TScreen_Training.h"
 #include "services/Locale.h"
+#include "shell/Globals.h"
 
 namespace {
 
@@ -356,6 +362,47 @@ std::vector<Case> Cases() {
     return cases;
 }
 
+// The help of every screen in the language: no line wider than the page, no page longer than the canvas, and
+// every page but the last ends where a paragraph ends.
+void CheckHelp(const std::string& language, std::vector<std::string>& problems) {
+    const qor_TCanvas* canvas = TScreen_Help::can_Help;
+    if (!canvas) return;
+    for (const qor_TScreen* screen : qor_GUI::gScreens) {
+        const std::string path = THelpPage::HelpPath(screen->gName, language);
+        if (!std::filesystem::exists(path)) continue;
+        std::vector<std::string> paragraphs;
+        std::ifstream in(path, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            for (const char* marker : {"c/", "u/"}) {
+                for (size_t at; (at = line.find(marker)) != std::string::npos;) line.erase(at, 2);
+            }
+            paragraphs.push_back(line);
+        }
+        if (THelpPage::LoadHelpFile(path) != 1) continue;
+        const std::string where = "help of " + screen->gName + " (" + language + "), page ";
+        const int step = plat::FontHeight(fnt_Small) + 2;
+        for (int page = 0; page <= THelpPage::totalpages; ++page) {
+            const std::list<std::string> lines = THelpPage::PageLines(page);
+            const int bottom = THelpPage::PageTop(page) + static_cast<int>(lines.size()) * step;
+            if (bottom > static_cast<int>(canvas->gH)) problems.push_back(where + std::to_string(page + 1) + " runs off the page");
+            for (const std::string& l : lines) {
+                if (plat::FontTextWidth(fnt_Small, l) > canvas->gW - 20)
+                    problems.push_back(where + std::to_string(page + 1) + ": \"" + l + "\" is wider than the page");
+            }
+            std::string last;
+            for (const std::string& l : lines) {
+                if (!l.empty() && l != " ") last = l;
+            }
+            if (page == THelpPage::totalpages || last.empty()) continue;
+            const bool ends = std::any_of(paragraphs.begin(), paragraphs.end(), [&](const std::string& p) {
+                return p.size() >= last.size() && p.compare(p.size() - last.size(), last.size(), last) == 0;
+            });
+            if (!ends) problems.push_back(where + std::to_string(page + 1) + " breaks off mid-paragraph at \"" + last + "\"");
+        }
+    }
+}
+
 // Every case's frame is kept beside the build to be looked at.
 std::string ShotFile(int width, int height, const std::string& language, std::string what) {
     std::replace_if(what.begin(), what.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '-');
@@ -393,6 +440,7 @@ std::vector<std::string> GuardInChild(int width, int height, const std::string& 
                 guard.Screen(c.what);
                 seen.insert(qor_ScreenName());
             }
+            CheckHelp(language, guard.problems);
             for (const std::string& p : guard.problems) out += "P " + p + "\n";
             for (const std::string& k : guard.known) out += "K " + k + "\n";
             for (const qor_TScreen* s : qor_GUI::gScreens) {
