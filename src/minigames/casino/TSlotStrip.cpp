@@ -28,6 +28,7 @@ void TSlotStrip::SetUp(int x) {
     yPos2 = static_cast<float>(-reelH);
     yVel = 0;
     reelstopped = 1;
+    nudgedFrom = -1;
     Draw();
 }
 
@@ -39,11 +40,13 @@ void TSlotStrip::Spin(int n) {
     yVel = static_cast<float>(Rnd(lowSpeed[i], lowSpeed[i] + 2));
     spinlength = base[i] + Rand(1, 250);
     reelstopped = 0;
+    nudgedFrom = -1;   // a paid spin may stop on any fruit
     PlayCasinoSound(snd_SlotsArm);
 }
 
 void TSlotStrip::Nudge() {
-    nudgedFrom = fruit;
+    // Only a reel at rest has a fruit to leave; one still running from Play may stop on any.
+    nudgedFrom = reelstopped == 1 ? fruit : -1;
     yVel = 8;
     reelstopped = 0;
     spintime = CasinoMilliSecs();

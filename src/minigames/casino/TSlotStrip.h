@@ -27,7 +27,8 @@ public:
     int spinlength = 0;
     int reelstopped = 0;
     int fruit = 0;
-    int nudgedFrom = -1;  // the fruit a nudged reel left: it rests on another, however slow the frames
+    int nudgedFrom = -1;  // the fruit a nudged reel left: it rests on another, however slow the frames;
+                      // cleared by a spin, by SetUp and when the reel rests
 
     // A reel with its strip loaded; no strip in use until SetUp.
     static std::shared_ptr<TSlotStrip> Create();

@@ -269,4 +269,42 @@ TEST_F(SlotWorld, ReelsSettleLeftToRightAtEightMillisecondFrames) {
     }
 }
 
+// A nudge's barred fruit never reaches a later paid spin: a new spin, leaving the screen and a nudge
+// pressed while the reel still runs from Play all leave the reel free to stop on any fruit, here the
+// fruit the reel rested on before.
+TEST_F(CasinoWorld, ANudgeNeverBarsAFruitOfAPaidSpin) {
+    enum Path { SpinAfterNudge, SetUpAfterNudge, NudgeWhileRunning };
+    for (Path path : {SpinAfterNudge, SetUpAfterNudge, NudgeWhileRunning}) {
+        TSlotStrip reel;
+        Rig(reel);
+        reel.yPos1 = 64 * 3;
+        reel.yPos2 = reel.yPos1 - 512;
+        reel.fruit = 3;
+        switch (path) {
+            case SpinAfterNudge:
+                reel.Nudge();
+                reel.Spin(1);
+                break;
+            case SetUpAfterNudge:
+                reel.Nudge();
+                Rig(reel);   // the screen is left and entered again
+                break;
+            case NudgeWhileRunning:
+                reel.Spin(1);
+                reel.Nudge();
+                break;
+        }
+        EXPECT_EQ(reel.nudgedFrom, -1) << path;
+        // The run ends with the strip in the first half of fruit 3's cell: the reel rests there.
+        reel.yPos1 = 64 * 3 + 10;
+        reel.yPos2 = reel.yPos1 - 512;
+        reel.yVel = 0;
+        reel.reelstopped = 0;
+        now += 5000;
+        reel.Update();
+        EXPECT_EQ(reel.reelstopped, 1) << path;
+        EXPECT_EQ(reel.fruit, 3) << path;
+    }
+}
+
 }  // namespace
