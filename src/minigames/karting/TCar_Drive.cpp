@@ -146,10 +146,12 @@ int TCar::Update() {
                     break;
                 default: break;
             }
+            // Two separate tests: with a negative rate (a kart past its handling speed) both apply and cancel.
             if (dir2wp < -2.0f * turn) {
                 steer = static_cast<float>(steer - turn * static_cast<double>(1.6f) * gs);
                 steering = -1;
-            } else if (dir2wp > 2.0f * turn) {
+            }
+            if (dir2wp > 2.0f * turn) {
                 steer = static_cast<float>(steer + turn * static_cast<double>(1.6f) * gs);
                 steering = 1;
             }

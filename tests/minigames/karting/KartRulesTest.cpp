@@ -234,4 +234,47 @@ TEST_F(KartRules, DrivingStepPhysics) {
     EXPECT_NEAR(car->speed, 5.0f * (TEngine_Driving::CFRIC_TARMAC + 0.005f), 1e-4);
 }
 
+// The computer's aim at its waypoint makes two separate tests: past its handling speed the rate turns
+// negative, both tests hold and cancel, so a kart heading straight at its waypoint keeps its heading.
+TEST_F(KartRules, ComputerAimsWithTwoSeparateTests) {
+    SmallTiles();
+    gTrack->racestatus = 1;
+    gTrack->racestarttime = gGameTime - 10000;
+    gTrack->l_waypoints = {TWayPoint::Create(1, 3000, 1000)};
+    const struct {
+        float handling, speed;
+        int wpY;              // the waypoint 2000 ahead and this far to the side
+        float heading;        // the heading after one step
+        int steering;
+    } cases[] = {
+        {0.5f, 10.0f, 1000, 0.0f, 1},   // rate 0.5 - 1.1: both tests apply and cancel
+        {3.0f, 1.0f, 1000, 0.0f, 0},    // rate 2.89, waypoint dead ahead: within the dead band
+    };
+    for (const auto& c : cases) {
+        TCar::list.clear();
+        auto car = Kart(0, 2, 1000, 1000);
+        car->terrain = 1;
+        car->direction = 0;
+        car->steer = 0;
+        car->handling = c.handling;
+        car->speed = c.speed;
+        gTrack->l_waypoints.front()->y = c.wpY;
+        car->Update();
+        EXPECT_FLOAT_EQ(car->direction, c.heading) << c.handling;
+        EXPECT_EQ(car->steering, c.steering) << c.handling;
+    }
+    // A waypoint well to the right: the kart turns right.
+    TCar::list.clear();
+    auto car = Kart(0, 2, 1000, 1000);
+    car->terrain = 1;
+    car->handling = 3.0f;
+    car->speed = 1.0f;
+    gTrack->l_waypoints.front()->y = 3000;
+    car->Update();
+    EXPECT_GT(car->direction, 0.0f);
+    EXPECT_LT(car->direction, 10.0f);
+    EXPECT_EQ(car->steering, 1);
+    gTrack->racestatus = 0;
+}
+
 }  // namespace
