@@ -8,6 +8,7 @@
 #include "gui/qor_TPanel.h"
 #include "gui/qorpad.h"
 #include "match/TEngine_Match.h"
+#include "minigames/karting/TEngine_Driving.h"
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -68,7 +69,7 @@ int TScreen_Instrucs::ContinueButton() {
         case 5:
             return TEngine_Match::ContinueButton();
         case 3:
-            // The kart race's own continue test (accelerate too) joins here once karting exists.
+            return TEngine_Driving::ContinueButton();
         case 4: {
             int hit = 0;
             for (int key : {32, 27, 13}) {

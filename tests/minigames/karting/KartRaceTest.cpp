@@ -3,6 +3,9 @@
 #include <set>
 
 #include "KartWorld.h"
+#include "gui/TQorPad.h"
+#include "platform/Input.h"
+#include "screens/TScreen_Instrucs.h"
 
 namespace {
 
@@ -65,6 +68,22 @@ TEST_F(KartRace, NormalFieldFinishes) {
 
 TEST_F(KartRace, HardFieldFinishes) {
     RunRace(*this, *links, homeOpened, 3, 3);
+}
+
+// The instructions overlay over a race goes on with the race's own keys: Space, Escape, Enter, or the
+// human's accelerate button.
+TEST_F(KartRace, InstructionsGoOnWithTheAccelerateButton) {
+    TCar::Create(1, Driver(1), "sportscar_1");
+    TCar::Create(0, Driver(2), "sportscar_1");
+    gEngineMode = 3;
+    EXPECT_EQ(TScreen_Instrucs::ContinueButton(), 0);
+    TCar::SelectHumanCar()->qorpad->GetButton(1)->gHits = 1;
+    EXPECT_EQ(TScreen_Instrucs::ContinueButton(), 1);
+    for (int key : {32, 27, 13}) {
+        plat::InjectKey(key, true);
+        plat::InjectKey(key, false);
+        EXPECT_EQ(TScreen_Instrucs::ContinueButton(), 1) << key;
+    }
 }
 
 }  // namespace
