@@ -8,6 +8,8 @@
 #include "gui/qor_TLabel.h"
 #include "gui/qor_TPanel.h"
 #include "gui/qor_TSlider.h"
+#include "minigames/darts/TEngine_Darts.h"
+#include "minigames/karting/TEngine_Driving.h"
 #include "platform/Audio.h"
 #include "platform/Draw2D.h"
 #include "platform/FileSystem.h"
@@ -195,7 +197,8 @@ int TScreen_Options::UpdateChannels() {
     plat::SetChannelVolume(chn_Interface, v);
     plat::SetChannelVolume(chn_FX, v);
     plat::SetChannelVolume(chn_CasinoAmbience, v);
-    // The darts bar and the kart crash channels follow when those games exist.
+    plat::SetChannelVolume(TEngine_Darts::chn_BarAmbience, v);
+    plat::SetChannelVolume(TEngine_Driving::chn_CrashFX, v);
     return 0;
 }
 
