@@ -7,6 +7,7 @@
 #include "gui/qor_TLabel.h"
 #include "gui/qor_TPanel.h"
 #include "gui/qor_TProgressBar.h"
+#include "minigames/stable/TScreen_Stable.h"
 #include "screens/MessageBox.h"
 #include "screens/ScreenFind.h"
 #include "screens/TScreen_NewPlayer.h"
@@ -131,6 +132,7 @@ int TScreen_HeaderNavDate::ButtonQuitGame() {
     // A career whose save failed stays open: the failure was shown and nothing is dropped.
     if (gMyProfile && gMyProfile->SaveProfile() != 0) return 0;
     gMyProfile = nullptr;
+    TScreen_Stable::EndCareer();
     TScreen_Start::SetUpScreen();
     return 0;
 }

@@ -29,6 +29,9 @@ public:
     static constexpr int STALLCOST = 100000;
     static constexpr int MAXSTALLS = 8;
     static constexpr int MAXRACES = 6;
+    // The most horses a roster holds: ten times the shipped horse file, still a table the player can page
+    // through. A save with more is refused; a horse file with more gives its first MAXHORSES.
+    static constexpr int MAXHORSES = 1000;
     static constexpr std::array<int, 8> STAKES{0, 25, 50, 100, 250, 500, 750, 1000};
     static constexpr std::array<int, 3> OWNERPRIZE{50000, 25000, 10000};
 
@@ -83,6 +86,8 @@ public:
     // Roster (TScreen_Stable_Roster.cpp).
     static int LoadData(plat::TStream* stream);   // null: a new career's roster from the horse file
     static int SaveData(plat::TStream& stream);
+    // Drops everything of the career that ended: its horses and any race day prepared or half used.
+    static int EndCareer();
     // A save's stable block (its lines before "//") can be read whole: every record line complete with
     // numbers where numbers belong, and no id twice.
     static bool CheckBlock(const std::vector<std::string>& lines);

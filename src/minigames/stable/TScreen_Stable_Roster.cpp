@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "career/TCareerLinks.h"
@@ -91,17 +93,40 @@ bool IsRecordLine(const std::string& line) {
     return line != "//" && !(!line.empty() && line[0] == ';');
 }
 
-// Gives every horse of the roster a name of its own: a repeated name gets " (2)", " (3)" ...
-std::string UniqueName(const std::string& name, std::set<std::string>& taken) {
-    std::string candidate = name;
-    for (int n = 2; taken.count(candidate); ++n) candidate = name + " (" + std::to_string(n) + ")";
-    taken.insert(candidate);
-    return candidate;
+// Gives every horse of the roster a name of its own: a repeated name gets " (2)", " (3)" ... Each name
+// remembers the number it reached, so a roster of one repeated name costs no more than any other.
+class UniqueNames {
+public:
+    std::string Take(const std::string& name) {
+        if (taken.insert(name).second) return name;
+        int& n = next.try_emplace(name, 2).first->second;
+        for (;; ++n) {
+            std::string candidate = name + " (" + std::to_string(n) + ")";
+            if (taken.insert(candidate).second) {
+                ++n;
+                return candidate;
+            }
+        }
+    }
+
+private:
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, int> next;
+};
+
+int CountRecords(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const std::string& line : lines) n += IsRecordLine(line) ? 1 : 0;
+    return n;
 }
 
+// The horses and the race day belong to one career: a race prepared on the old roster goes with it.
 void ClearRoster() {
     THorse::list.clear();
     THorse::runners.clear();
+    TScreen_Stable::racenumber = 0;
+    TScreen_Stable::racestatus = 0;
+    TScreen_Stable::mybettype = 0;
 }
 
 std::string RecordLine(const THorse& h) {
@@ -135,6 +160,10 @@ std::string TScreen_Stable::CleanName(const std::string& name) {
 }
 
 bool TScreen_Stable::CheckBlock(const std::vector<std::string>& lines) {
+    if (CountRecords(lines) > MAXHORSES) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Stable block holds more than " + std::to_string(MAXHORSES) + " horses");
+        return false;
+    }
     std::set<int> ids;
     for (const std::string& line : lines) {
         if (!IsRecordLine(line)) continue;
@@ -158,13 +187,13 @@ int TScreen_Stable::LoadData(plat::TStream* stream) {
             return -1;
         }
         ClearRoster();
-        std::set<std::string> names;
+        UniqueNames names;
         for (const std::string& line : lines) {
             if (!IsRecordLine(line)) continue;
             HorseRecord h;
             ParseHorseLine(line, h);
             ClampRecord(h);
-            THorse::Create(h.id, UniqueName(CleanName(h.name), names), h.energy, h.health, h.strength, h.form,
+            THorse::Create(h.id, names.Take(CleanName(h.name)), h.energy, h.health, h.strength, h.form,
                            h.prize, h.owned, h.lastran, h.colour);
         }
         return 0;
@@ -175,9 +204,14 @@ int TScreen_Stable::LoadData(plat::TStream* stream) {
     if (!file) {
         AppLog("ERROR! >>>>>>>>>>>>>> Horse file could not be opened: " + path);
     } else {
-        std::set<std::string> names;
+        UniqueNames names;
         int next = 0;
         while (!file->Eof()) {
+            if (next == MAXHORSES) {
+                AppLog("ERROR! >>>>>>>>>>>>>> Horse file holds more than " + std::to_string(MAXHORSES) +
+                       " horses; the rest are left out: " + path);
+                break;
+            }
             std::array<int, 5> form{};
             int prize = 0;
             for (int& place : form) {
@@ -194,12 +228,18 @@ int TScreen_Stable::LoadData(plat::TStream* stream) {
             const float strength = static_cast<float>(Rand(40, 100));
             const float health = static_cast<float>(Rand(80, 100));
             const float energy = static_cast<float>(Rand(80, 100));
-            const std::string name = UniqueName(CleanName(plat::ReadLine(*file)), names);
+            const std::string name = names.Take(CleanName(plat::ReadLine(*file)));
             THorse::Create(next, name, energy, health, strength, form, prize, 0, 0, colour);
             ++next;
         }
     }
     SetUpHorsesForSale();
+    return 0;
+}
+
+int TScreen_Stable::EndCareer() {
+    AppLog("StableEndCareer");
+    ClearRoster();
     return 0;
 }
 

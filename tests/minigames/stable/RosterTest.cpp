@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "career/TSaveBuffer.h"
 #include "career/TStableBlock.h"
 #include "platform/FileSystem.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/SaveLine.h"
 #include "StableWorld.h"
@@ -229,6 +231,85 @@ TEST_F(Roster, CountAndRegisteredBlock) {
     TStableBlock::LoadData(&out);
     EXPECT_EQ(THorse::list.size(), 4u);
     TStableBlock::Register(nullptr, nullptr);
+}
+
+// A race day prepared in one career never reaches the next one started or loaded in the same run: the
+// career's end (the header's Quit) drops it, and so does a new roster on its own. The next career's own
+// horse then joins a fresh field instead of racing alone.
+TEST_F(Roster, ARaceDayNeverOutlivesItsCareer) {
+    using S = TScreen_Stable;
+    std::string file;
+    for (int i = 0; i < 20; ++i) file += "Horse " + std::to_string(i) + "\n";
+    HorseFile(file);
+    for (bool quit : {true, false}) {
+        ASSERT_EQ(S::LoadData(nullptr), 0);
+        S::ButtonRace();
+        ASSERT_EQ(S::racestatus, 1);
+        if (quit) {
+            S::EndCareer();
+            EXPECT_TRUE(THorse::list.empty());
+            EXPECT_TRUE(THorse::runners.empty());
+            EXPECT_EQ(S::racestatus, 0);
+            EXPECT_EQ(S::racenumber, 0);
+        }
+        ASSERT_EQ(S::LoadData(nullptr), 0);   // the next career
+        EXPECT_EQ(S::racestatus, 0) << quit;
+        EXPECT_EQ(S::racenumber, 0) << quit;
+        gMyProfile->stablesize = 1;
+        const THorsePtr mine = THorse::list.front();
+        mine->m_Owned = 1;
+        mine->m_Health = 90.0f;
+        qor_SetScreen("screen_stable", 0);
+        S::SetUpScreen_Stable();
+        SelectRow(S::tbl_Owned, mine);
+        links->shown.clear();
+        S::RaceHorse();
+        ASSERT_EQ(S::racestatus, 1) << quit;
+        EXPECT_EQ(S::racenumber, 1) << quit;
+        EXPECT_GE(THorse::runners.size(), 7u) << quit;
+        EXPECT_EQ(THorse::runners.back(), mine);
+        S::ButtonRace();
+        EXPECT_EQ(gEngineMode, 2) << quit;
+        EXPECT_TRUE(links->shown.size() == 1 && links->Keys()[0] == "CMESSAGE_RACEHORSE") << quit;
+        gEngineMode = 0;
+        S::racestatus = 0;
+    }
+}
+
+// Repeated names get " (2)", " (3)" ... after the first, also past a name already taken as written; a
+// horse file of 50,000 equal lines gives a roster of the first MAXHORSES, each named apart, at once; a save
+// block of more horses than that is refused whole.
+TEST_F(Roster, RepeatedNamesAndRosterBound) {
+    HorseFile("A\nA\nA (2)\nA\nB\n");
+    ASSERT_EQ(TScreen_Stable::LoadData(nullptr), 0);
+    std::vector<std::string> names;
+    for (const auto& h : THorse::list) names.push_back(h->m_Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "A (2)", "A (2) (2)", "A (3)", "B"}));
+
+    std::string same;
+    for (int i = 0; i < 50000; ++i) same += "Twin\n";
+    HorseFile(same);
+    ASSERT_EQ(TScreen_Stable::LoadData(nullptr), 0);
+    ASSERT_EQ(THorse::list.size(), static_cast<size_t>(TScreen_Stable::MAXHORSES));
+    std::set<std::string> unique;
+    for (const auto& h : THorse::list) unique.insert(h->m_Name);
+    EXPECT_EQ(unique.size(), THorse::list.size());
+    EXPECT_EQ(THorse::list.back()->m_Name, "Twin (1000)");
+
+    // A save block: MAXHORSES horses of one name load, one more is refused and the roster kept.
+    for (int extra : {0, 1}) {
+        std::vector<std::string> lines;
+        for (int id = 0; id < TScreen_Stable::MAXHORSES + extra; ++id) {
+            lines.push_back(std::to_string(id) + ",Twin,50,50,50,0,0,0,0,0,0,0,0,1");
+        }
+        EXPECT_EQ(TScreen_Stable::CheckBlock(lines), extra == 0);
+        THorse::list.clear();
+        Horse("Keeper", 50, 1);
+        lines.push_back("//");
+        TSaveBuffer in = Block(lines);
+        EXPECT_EQ(TScreen_Stable::LoadData(&in), extra == 0 ? 0 : -1);
+        EXPECT_EQ(THorse::list.size(), extra == 0 ? static_cast<size_t>(TScreen_Stable::MAXHORSES) : 1u);
+    }
 }
 
 }  // namespace
