@@ -62,6 +62,10 @@ set(CV_EMBEDDED_GENERATED
 
 function(cv_embed_game_files target)
   set(entries "Inc/Credits.txt" "${CMAKE_SOURCE_DIR}/data/embedded/Inc/Credits.txt")
+  # The darts checkout tables, built in as well: a damaged table file falls back on them.
+  foreach(n 1 2 3)
+    list(APPEND entries "Inc/Outs_${n}.txt" "${CMAKE_SOURCE_DIR}/data/root/Media/Data/Outs_${n}.txt")
+  endforeach()
   foreach(name IN LISTS CV_EMBEDDED_GENERATED)
     list(APPEND entries "${name}" "${CV_GEN_DIR}/incbin/${name}")
   endforeach()

@@ -4,6 +4,7 @@
 
 #include "minigames/darts/TDart.h"
 #include "platform/FileStream.h"
+#include "platform/Stream.h"
 #include "services/AppLog.h"
 #include "services/Random.h"
 #include "services/TableFields.h"
@@ -55,17 +56,88 @@ void TDart_Outs::LoadOuts() {
     LoadOut(3);
 }
 
+namespace {
+
+// A whole number of 1 or 2 digits (after an optional letter) within [low, high].
+bool SmallNumber(const std::string& digits, int low, int high) {
+    if (digits.empty() || digits.size() > 2) return false;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+    }
+    const int n = std::stoi(digits);
+    return n >= low && n <= high;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The first line of a text that fails the check, from 1; 0 when every line passes.
+int FirstDamagedLine(const std::string& text) {
+    int number = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = text.find('\n', i);
+        std::string line = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+        ++number;
+        if (!TDart_Outs::IsLegalLine(line)) return number;
+        if (end == std::string::npos) break;
+        i = end + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool TDart_Outs::IsLegalTarget(const std::string& raw) {
+    const std::string text = Trimmed(raw);
+    if (text.empty() || text == "BULL" || text == "25") return true;
+    if (text[0] == 'T' || text[0] == 'D') return SmallNumber(text.substr(1), 1, 20);
+    return SmallNumber(text, 1, 20);
+}
+
+bool TDart_Outs::IsLegalLine(const std::string& line) {
+    if (Trimmed(line).empty()) return true;
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos) return false;
+    const std::string score = Trimmed(line.substr(0, comma));
+    if (score.empty() || score.size() > 3 || score.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int remaining = std::stoi(score);
+    if (remaining < 1 || remaining > 501) return false;
+    const TDart_OutsPtr out = FromLine(line);
+    return std::all_of(out->target.begin(), out->target.end(), IsLegalTarget);
+}
+
 void TDart_Outs::LoadOut(int n) {
     AppLog("LoadOuts:" + std::to_string(n));
     std::list<TDart_OutsPtr>& into = n == 1 ? list_1 : n == 2 ? list_2 : list_3;
-    const auto file = plat::TFileStream::Open(gAppLoc + "Media/Data/Outs_" + std::to_string(n) + ".txt", true, false);
+    const std::string name = "Outs_" + std::to_string(n) + ".txt";
+    const auto file = plat::TFileStream::Open(gAppLoc + "Media/Data/" + name, true, false);
     if (!file) {
         AppLog("Could not open file: Outs.txt");
         return;
     }
     std::string bytes(static_cast<size_t>(std::max<int64_t>(file->Size(), 0)), '\0');
     bytes.resize(file->Read(bytes.data(), bytes.size()));
-    ReadOutLines(plat::Latin1ToUtf8(bytes), into);
+    std::string text = plat::Latin1ToUtf8(bytes);
+    // A damaged target leaves the computer throwing at darts the board does not have, and a leg that
+    // never ends: the whole file gives way to the table the program carries.
+    if (const int bad = FirstDamagedLine(text)) {
+        std::string builtIn;
+        if (plat::LoadBytes("incbin::Inc/" + name, builtIn) && FirstDamagedLine(builtIn) == 0) {
+            AppLog("ERROR! >>>>>>>>>>>>>> Checkout table " + name + " is damaged at line " + std::to_string(bad) +
+                   "; the built-in table is used");
+            text = builtIn;
+        } else {
+            AppLog("ERROR! >>>>>>>>>>>>>> Checkout table " + name + " is damaged at line " + std::to_string(bad) +
+                   "; no table is used");
+            return;
+        }
+    }
+    ReadOutLines(text, into);
 }
 
 std::string TDart_Outs::GetOut(int remaining, int dart) {
