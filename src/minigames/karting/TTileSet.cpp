@@ -1,6 +1,7 @@
 #include "minigames/karting/TTileSet.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
 #include "services/AppLog.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
@@ -49,6 +50,29 @@ int TTileSet::LoadTiles(const std::string& folder, std::vector<TTilePtr>& tiles,
     return 0;
 }
 
-int TTileSet::Update(int) {
+int TTileSet::Update(int level) {
+    const std::vector<TTilePtr>* tiles = level == 1   ? &basetile_array
+                                         : level == 2 ? &tracktile_array
+                                         : level == 3 ? &objecttile_array
+                                                      : nullptr;
+    const int count = tiles ? static_cast<int>(tiles->size()) : 0;
+    const int mx = plat::MouseX();
+    const int my = plat::MouseY();
+    const bool inColumn = mx >= gScreenW - 64 && mx < gScreenW;
+    // A click is read once: the left one only here when it is on the column's top square.
+    if (inColumn && ((my >= 0 && my < 64 && plat::MouseHit(1) > 0) || plat::MouseHit(2) > 0)) {
+        ++page;
+        // A display too low for one slot has no pages to turn.
+        if (tilesperpage <= 0 || page > count / tilesperpage) page = 0;
+    }
+    if (!tiles) return 0;
+    for (int i = 0; i < count; ++i) {
+        const TTile& tile = *(*tiles)[static_cast<size_t>(i)];
+        if (mx >= tile.setPosX && mx < gScreenW && my >= tile.setPosY && my < tile.setPosY + 64 &&
+            plat::MouseHit(1) > 0) {
+            selectedtile = i + page * tilesperpage;
+            break;
+        }
+    }
     return 0;
 }

@@ -43,7 +43,9 @@ public:
     static int LoadTiles(const std::string& folder, std::vector<TTilePtr>& tiles, int companions);
     // Whether a listed file name is a tile picture.
     static bool IsTileName(const std::string& name);
-    // The editor palette's input step; the game has no editor, so it does nothing.
+    // The tile editor palette's input step for level 1 ground, 2 track or 3 object tiles: a right click
+    // in the palette column, or a left click on its top square, turns the page; a left click on a slot
+    // picks that slot's tile of the current page into selectedtile. The race never calls it.
     int Update(int level);
 };
 using TTileSetPtr = std::shared_ptr<TTileSet>;

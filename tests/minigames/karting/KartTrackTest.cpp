@@ -4,6 +4,7 @@
 
 #include "KartWorld.h"
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -142,6 +143,53 @@ TEST_F(KartTrack, GeneratedTrackHoldsTogether) {
     // Waypoint 1 lies just past line 1.
     EXPECT_GT(gTrack->l_waypoints.front()->x, line1->x1);
     EXPECT_LT(gTrack->l_waypoints.front()->x - line1->x1, 200);
+}
+
+// The editor palette on an 800 x 600 display: eight slots a page, pages turned by a right click in the
+// column or a left click on its top square, a left click on a slot picking that slot of the current page.
+TEST_F(KartTrack, TilePalettePagesAndPicks) {
+    TTileSet set;
+    TTileSet::tilesperpage = 8;
+    TTileSet::selectedtile = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto t = std::make_shared<TTile>();
+        t->id = i;
+        t->setPosX = 736;
+        t->setPosY = 64 + 64 * (i % 8);
+        set.basetile_array.push_back(t);
+    }
+    auto click = [&](int button, int x, int y, int level = 1) {
+        plat::FlushMouse();
+        plat::InjectMouseMove(x, y);
+        plat::InjectMouseButton(button, true);
+        plat::InjectMouseButton(button, false);
+        set.Update(level);
+    };
+    const struct {
+        int button, x, y, level;
+        int page, selected;
+    } steps[] = {
+        {2, 760, 300, 1, 1, 0},    // right click anywhere in the column: next page
+        {1, 740, 10, 1, 2, 0},     // left click on the top square: next page
+        {2, 799, 590, 1, 0, 0},    // past the last page (20 / 8 = 2): back to the first
+        {1, 700, 10, 1, 0, 0},     // left of the column: nothing
+        {2, 800, 300, 1, 0, 0},    // right of it: nothing
+        {2, 760, 300, 1, 1, 0},
+        {1, 740, 140, 1, 1, 9},    // second slot of page 1: tile 1 + 8
+        {1, 736, 575, 1, 1, 15},   // last slot of the page
+        {1, 740, 600, 1, 1, 15},   // below the slots: nothing
+        {2, 760, 300, 2, 0, 15},   // the track tiles: none here, so any turn goes back to the first page
+    };
+    for (const auto& s : steps) {
+        click(s.button, s.x, s.y, s.level);
+        EXPECT_EQ(set.page, s.page) << s.x << "," << s.y;
+        EXPECT_EQ(TTileSet::selectedtile, s.selected) << s.x << "," << s.y;
+    }
+    // A display too low for a slot has no pages to turn.
+    TTileSet::tilesperpage = 0;
+    click(2, 760, 300);
+    EXPECT_EQ(set.page, 0);
+    plat::FlushMouse();
 }
 
 }  // namespace
