@@ -111,6 +111,13 @@ int TTrack::LoadTrack(const std::string& trackName) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         values[i / 4] |= static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * (i % 4)));
     }
+    const std::string fault = CheckTrackData(values, bytes.size());
+    if (!fault.empty()) {
+        // A race on it could never end: tell the player and start none.
+        AppLog("ERROR! >>>>>>>>>>>>>> Track file cannot be raced (" + fault + "): " + path);
+        TCareerLinks::Get().Message("CMESSAGE_TRACKDAMAGED", 0, trackName);
+        return -1;
+    }
     ReadTrackData(values);
     racestarttime = gGameTime;
     gridstarttime = 0;

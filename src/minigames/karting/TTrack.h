@@ -3,6 +3,8 @@
 // the wall chains, all read from the track file at every race start; and the race state (run mode, start
 // lights, laps). One track exists, gTrack, made at start-up.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +64,13 @@ public:
     static std::string str_Lap;
 
     static std::shared_ptr<TTrack> Create();
-    // Reads "Driving/Media/Tracks/<name>.trk". A missing file shows "CMESSAGE_TRACKDOESNOTEXIST" and
-    // returns -1 with the track left as it was; 0 when read.
+    // Reads "Driving/Media/Tracks/<name>.trk". A missing file shows "CMESSAGE_TRACKDOESNOTEXIST", one that
+    // cannot be raced "CMESSAGE_TRACKDAMAGED"; either returns -1 with the track left as it was; 0 when read.
     int LoadTrack(const std::string& trackName);
     // Reads a track file's integers into the grid and lists; bytes past the end read as 0.
     void ReadTrackData(const std::vector<int32_t>& values);
+    // Why a track file of `bytes` bytes read as `values` cannot be raced, or "" when it can (TTrack_Check).
+    static std::string CheckTrackData(const std::vector<int32_t>& values, size_t bytes);
     int UpdateTrackScale();
     TWayPointPtr GetWayPoint(int id, const TWayPointList& list) const;
     TWayLinePtr GetWayLine(int id) const;

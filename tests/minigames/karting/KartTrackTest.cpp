@@ -192,4 +192,88 @@ TEST_F(KartTrack, TilePalettePagesAndPicks) {
     plat::FlushMouse();
 }
 
+// A track file is raced only when the reader gets what it needs and a lap can end; any other file (empty,
+// three bytes, cut short, a picture, lap lines out of order, no waypoint, a racing line that misses a
+// line) is refused with a message, the track left as it was and no race started.
+TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
+    auto bytesOf = [](const std::vector<int32_t>& v) {
+        std::string b;
+        for (int32_t x : v) {
+            for (int k = 0; k < 4; ++k) b += static_cast<char>((static_cast<uint32_t>(x) >> (8 * k)) & 0xFF);
+        }
+        return b;
+    };
+    std::vector<int32_t> grid;
+    for (int i = 0; i < 2 * 30 * 24; ++i) grid.insert(grid.end(), {-1, 0, -1, -1});
+    const std::vector<int32_t> lines = {2, 1, 1000, 0, 1000, 2000, 2, 2, 3000, 0, 3000, 2000};
+    const std::vector<int32_t> loop = {3, 1, 500, 1000, 3, 2, 2000, 1000, 3, 3, 3500, 1000, 3, 4, 2000, 1500};
+    auto track = [&](std::vector<std::vector<int32_t>> parts) {
+        std::vector<int32_t> v = grid;
+        for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+        return bytesOf(v);
+    };
+    const std::string good = track({lines, loop});
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += std::string(30000, '\x11');
+    std::vector<int32_t> turned = grid;
+    turned[1] = 45;
+    std::vector<int32_t> pointing = grid;
+    pointing[2] = 30;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } bad[] = {
+        {"empty", ""},
+        {"three bytes", "abc"},
+        {"cut inside the grid", good.substr(0, 4000)},
+        {"cut inside a number", good.substr(0, good.size() - 1)},
+        {"cut inside its last record", good.substr(0, good.size() - 4)},
+        {"a picture", png},
+        {"a tile turned 45 degrees", bytesOf(turned) + track({lines, loop}).substr(grid.size() * 4)},
+        {"a tile pointing off the grid", bytesOf(pointing) + track({lines, loop}).substr(grid.size() * 4)},
+        {"no lap line", track({loop})},
+        {"no waypoint", track({lines})},
+        {"lap lines out of order", track({{2, 2, 1000, 0, 1000, 2000, 2, 1, 3000, 0, 3000, 2000}, loop})},
+        {"a lap line off the world", track({{2, 1, 1000, 0, 1000, 9000, 2, 2, 3000, 0, 3000, 2000}, loop})},
+        {"waypoints out of order", track({lines, {3, 2, 500, 1000, 3, 1, 2000, 1000, 3, 3, 3500, 1000}})},
+        {"a racing line that misses line 2", track({lines, {3, 1, 500, 1000, 3, 2, 2000, 1000, 3, 3, 2000, 1500}})},
+    };
+    const std::string saved = gAppLoc;
+    const std::string root = cvtest::MakeTempDir("tracks") + "/";
+    for (const char* dir : {"Driving", "Driving/Media", "Driving/Media/Tracks"}) plat::CreateDir(root + dir);
+    gAppLoc = root;
+    auto write = [&](const std::string& bytes) {
+        std::ofstream(root + "Driving/Media/Tracks/T.trk", std::ios::binary) << bytes;
+    };
+    write(good);
+    ASSERT_EQ(gTrack->LoadTrack("T"), 0);
+    ASSERT_EQ(gTrack->l_waylines.size(), 2u);
+    EXPECT_TRUE(links->shown.empty());
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.what);
+        write(c.bytes);
+        links->shown.clear();
+        EXPECT_EQ(gTrack->LoadTrack("T"), -1);
+        EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_TRACKDAMAGED"});
+        EXPECT_EQ(gTrack->l_waylines.size(), 2u);   // the track as it was
+        EXPECT_EQ(gTrack->l_waypoints.size(), 4u);
+    }
+    gAppLoc = saved;
+}
+
+// The race from the home screen's leisure day: a damaged track file starts no race and the player is back
+// on the home screen with the career intact.
+TEST_F(KartTrack, DamagedTrackStartsNoRace) {
+    const std::string root = cvtest::MakeTempDir("badtrack") + "/";
+    for (const char* dir : {"Driving", "Driving/Media", "Driving/Media/Tracks"}) plat::CreateDir(root + dir);
+    std::ofstream(root + "Driving/Media/Tracks/Kart_Track_01.trk", std::ios::binary) << "abc";
+    gAppLoc = root;
+    TEngine_Driving::FreeDrive();
+    EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_TRACKDAMAGED"});
+    EXPECT_EQ(gEngineMode, 0);
+    EXPECT_EQ(gTrack->mode, 0);
+    EXPECT_TRUE(TCar::list.empty());
+    EXPECT_EQ(homeOpened, 1);
+}
+
 }  // namespace

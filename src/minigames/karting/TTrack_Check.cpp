@@ -1,0 +1,88 @@
+// Whether a track file can be raced: the size and records the reader needs, lap lines and waypoints
+// numbered in order inside the world, and a racing line that crosses the lap lines so a lap can end.
+#include <vector>
+
+#include "minigames/karting/TTrack.h"
+#include "services/LineIntersection.h"
+
+namespace {
+
+constexpr int WORLDW = TTrack::GRIDW * 256;
+constexpr int WORLDH = TTrack::GRIDH * 256;
+constexpr size_t GRIDVALUES = size_t(2) * TTrack::GRIDW * TTrack::GRIDH * 4;
+
+struct Line {
+    int id, x1, y1, x2, y2;
+};
+struct Point {
+    int id, x, y;
+};
+
+bool InWorld(int x, int y) {
+    return x >= 0 && x <= WORLDW && y >= 0 && y <= WORLDH;
+}
+
+// Drives the lap count along the racing line as the karts count it: true when going round the line of
+// waypoints completes a lap within a few rounds.
+bool RacingLineEndsALap(const std::vector<Point>& points, const std::vector<Line>& lines) {
+    const int count = static_cast<int>(lines.size());
+    int last = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Point& a = points[i];
+            const Point& b = points[(i + 1) % points.size()];
+            for (const Line& l : lines) {
+                const TInterceptPoint hit = GetLineIntercept(
+                    static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y),
+                    static_cast<float>(l.x1), static_cast<float>(l.y1), static_cast<float>(l.x2), static_cast<float>(l.y2));
+                if (hit.intercept != 1) continue;
+                if (l.id == last + 1) {
+                    last = l.id;
+                    continue;
+                }
+                if (l.id == 1 && last == count) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string TTrack::CheckTrackData(const std::vector<int32_t>& values, size_t bytes) {
+    if (bytes % 4 != 0 || values.size() < GRIDVALUES) return "shorter than its tile grid or cut inside a number";
+    for (size_t at = 0; at < GRIDVALUES; at += 4) {
+        const int rotation = values[at + 1];
+        const int px = values[at + 2];
+        const int py = values[at + 3];
+        if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270) return "a tile turned off the grid";
+        if (px < -1 || px >= GRIDW || py < -1 || py >= GRIDH) return "a tile pointing outside the grid";
+    }
+    std::vector<Line> lines;
+    std::vector<Point> waypoints;
+    size_t at = GRIDVALUES;
+    while (at < values.size()) {
+        const int kind = values[at++];
+        const size_t need = kind == 1 ? 4 : kind == 2 ? 5 : kind >= 3 && kind <= 5 ? 3 : 0;
+        if (values.size() - at < need) return "cut inside its last record";
+        const int32_t* v = values.data() + at;
+        at += need;
+        if (kind == 2) {
+            if (!InWorld(v[1], v[2]) || !InWorld(v[3], v[4])) return "a lap line outside the world";
+            lines.push_back({v[0], v[1], v[2], v[3], v[4]});
+        } else if (kind >= 3 && kind <= 5) {
+            if (!InWorld(v[1], v[2])) return "a way or wall point outside the world";
+            if (kind == 3) waypoints.push_back({v[0], v[1], v[2]});
+        }
+    }
+    if (lines.empty()) return "no lap line";
+    if (waypoints.empty()) return "no waypoint";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].id != static_cast<int>(i) + 1) return "lap lines not numbered 1, 2, ... in order";
+    }
+    for (size_t i = 0; i < waypoints.size(); ++i) {
+        if (waypoints[i].id != static_cast<int>(i) + 1) return "waypoints not numbered 1, 2, ... in order";
+    }
+    if (!RacingLineEndsALap(waypoints, lines)) return "a racing line that never completes a lap";
+    return std::string();
+}
