@@ -16,6 +16,7 @@
 #include "services/Locale.h"
 #include "shell/Drawing.h"
 #include "shell/EngineMode.h"
+#include "shell/GameInstructions.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 #include "shell/ResourceLoaders.h"
@@ -87,9 +88,8 @@ void TEngine_Darts::SetUpDarts() {
     oppscore = 501;
     totaldartcount = 0;
     UpdateScorePanels();
-    if (links.setUpInstrucs) links.setUpInstrucs(GetLocaleText("CMESSAGE_INSTRUCSDARTS"), 0);
-    doinstrucs = 10;
-    if (gMyProfile && gMyProfile->achievements[14] > 0) doinstrucs = 0;
+    GameInstructions::Start(links.setUpInstrucs, "CMESSAGE_INSTRUCSDARTS", gMyProfile && gMyProfile->achievements[14] > 0,
+                            doinstrucs);
 }
 
 void TEngine_Darts::Finish() {
@@ -230,12 +230,5 @@ void TEngine_Darts::Render(float) {
                    1, 255, 255, 255, fnt_Medium);
     }
     qor_Refresh();
-    if (doinstrucs > 0) {
-        --doinstrucs;
-        if (doinstrucs == 0) {
-            AppLog("Instructions:darts");
-            if (links.doInstrucs) links.doInstrucs();
-            ResetAimSpeed();
-        }
-    }
+    if (GameInstructions::Step(doinstrucs, "darts", links.doInstrucs)) ResetAimSpeed();
 }

@@ -9,6 +9,7 @@
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/LineIntersection.h"
+#include "services/ListSort.h"
 
 int TCar::CheckWayLines() {
     TTrack& t = *gTrack;
@@ -93,21 +94,7 @@ int TCar::Compare(const TCar& other) const {
 }
 
 void TCar::MergeSort(std::list<TCarPtr>& karts) {
-    std::vector<TCarPtr> items(karts.begin(), karts.end());
-    std::vector<TCarPtr> buffer(items.size());
-    const size_t n = items.size();
-    for (size_t width = 1; width < n; width *= 2) {
-        for (size_t lo = 0; lo < n; lo += 2 * width) {
-            const size_t mid = std::min(lo + width, n);
-            const size_t hi = std::min(lo + 2 * width, n);
-            size_t i = lo, j = mid, k = lo;
-            while (i < mid && j < hi) buffer[k++] = items[i]->Compare(*items[j]) <= 0 ? items[i++] : items[j++];
-            while (i < mid) buffer[k++] = items[i++];
-            while (j < hi) buffer[k++] = items[j++];
-        }
-        items.swap(buffer);
-    }
-    karts.assign(items.begin(), items.end());
+    qor_SortList(karts, [](const TCarPtr& a, const TCarPtr& b) { return a->Compare(*b); });
 }
 
 int TCar::ResetStartingPositions() {

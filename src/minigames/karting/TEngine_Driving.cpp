@@ -15,6 +15,7 @@
 #include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
 #include "shell/EngineMode.h"
+#include "shell/GameInstructions.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
 
@@ -145,9 +146,8 @@ int TEngine_Driving::FreeDrive() {
     gTrack->totallaps = 3;
     gTrack->ReadBindingLabels();
     gEngineMode = 3;
-    if (TKartLinks::setUpInstrucs) TKartLinks::setUpInstrucs(GetLocaleText("CMESSAGE_INSTRUCSKARTS"), 0);
-    doinstrucs = 10;
-    if (gMyProfile && gMyProfile->achievements[18] > 0) doinstrucs = 0;
+    GameInstructions::Start(TKartLinks::setUpInstrucs, "CMESSAGE_INSTRUCSKARTS",
+                            gMyProfile && gMyProfile->achievements[18] > 0, doinstrucs);
     return 0;
 }
 
@@ -183,13 +183,7 @@ int TEngine_Driving::Render(float tween) {
     TCar::DrawAll(tween);
     gTrack->DrawMiniMap();
     gTrack->DrawInfo();
-    if (doinstrucs > 0) {
-        --doinstrucs;
-        if (doinstrucs == 0 && TKartLinks::doInstrucs) {
-            AppLog("Instructions:karting");
-            TKartLinks::doInstrucs();
-        }
-    }
+    GameInstructions::Step(doinstrucs, "karting", TKartLinks::doInstrucs);
     return 0;
 }
 

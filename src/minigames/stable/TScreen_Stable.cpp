@@ -1,5 +1,6 @@
 // The stable screen ("screen_stable"): stalls, the player's horses and those for sale, buying, selling and
 // treating; and the start-up binding of both stable screens.
+#include "minigames/stable/StableGadgets.h"
 #include "minigames/stable/TScreen_Stable.h"
 
 #include "career/TCareerLinks.h"
@@ -62,6 +63,10 @@ float TScreen_Stable::strength_horsesale = 0.0f;
 std::function<void(int)> TStableLinks::showTitleProgress;
 std::function<void()> TStableLinks::openHome;
 
+using StableGadgets::Lit;
+using StableGadgets::Message;
+using StableGadgets::SetAlpha;
+
 namespace {
 
 template <class T>
@@ -69,19 +74,6 @@ T* Bind(const std::string& path) {
     T* gadget = dynamic_cast<T*>(qor_GetGadget(path));
     if (!gadget) AppLog("ERROR! >>>>>>>>>>>>>> Stable gadget missing from the layout: " + path);
     return gadget;
-}
-
-bool Lit(const qor_TButton* button) {
-    return button && button->gAlpha >= 1.0f;
-}
-
-void SetAlpha(qor_TButton* button, float alpha) {
-    if (button) button->SetAlpha(alpha);
-}
-
-int Message(const std::string& key, int kind, const std::string& item = std::string(),
-            const std::string& amount = std::string()) {
-    return TCareerLinks::Get().Message(key, kind, item, amount);
 }
 
 // Rebuilds a horse table with the horses of one owner state, dearest first, keeping the selected index.

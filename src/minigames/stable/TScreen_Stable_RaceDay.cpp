@@ -7,6 +7,7 @@
 #include "gui/qor_TButton.h"
 #include "gui/qor_TLabel.h"
 #include "gui/qor_TTable.h"
+#include "minigames/stable/StableGadgets.h"
 #include "minigames/stable/TScreen_Stable.h"
 #include "minigames/stable/TStableLinks.h"
 #include "services/AppLog.h"
@@ -20,20 +21,11 @@ int TScreen_Stable::racenumber = 0;
 int TScreen_Stable::racestatus = 0;
 int TScreen_Stable::mybettype = 0;
 
+using StableGadgets::Lit;
+using StableGadgets::Message;
+using StableGadgets::SetAlpha;
+
 namespace {
-
-bool Lit(const qor_TButton* button) {
-    return button && button->gAlpha >= 1.0f;
-}
-
-void SetAlpha(qor_TButton* button, float alpha) {
-    if (button) button->SetAlpha(alpha);
-}
-
-int Message(const std::string& key, int kind, const std::string& item = std::string(),
-            const std::string& amount = std::string()) {
-    return TCareerLinks::Get().Message(key, kind, item, amount);
-}
 
 bool IsRunner(const THorsePtr& horse) {
     for (const THorsePtr& h : THorse::runners) {
