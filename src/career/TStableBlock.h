@@ -1,7 +1,8 @@
 #pragma once
 // The stable's place in a career: its data for a new career and its block of the save file. The stable
-// registers its reader and writer once it exists; until then a career has no horses, the save file holds
-// an empty stable block ("//" alone) and a loaded block is skipped up to its "//".
+// registers its reader, writer and check at start-up (TScreen_Stable::RegisterSaveBlock); a career run
+// without the stable (the career's own tests) has no horses, writes an empty stable block ("//" alone)
+// and skips a loaded block up to its "//".
 #include <functional>
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@ public:
     plat::ImagePtr img;
     plat::ImagePtr imgmini;
     plat::PixmapPtr imgpat;    // the collision pattern, null when missing
-    int setPosX = 0;           // slot of the (unused) editor palette
+    int setPosX = 0;           // slot of the editor palette (TTileSet::Update)
     int setPosY = 0;
 };
 using TTilePtr = std::shared_ptr<TTile>;
