@@ -95,14 +95,29 @@ TEST_F(KartTrack, ReaderTakesRecordsAndSkipsStrays) {
     EXPECT_EQ(gTrack->GetWayLine(1), nullptr);
 }
 
+// A missing or damaged track file starts no race from the home screen's leisure day: the player is back on
+// the home screen with a message and the career intact.
 TEST_F(KartTrack, MissingTrackFileStartsNoRace) {
-    gAppLoc = cvtest::MakeTempDir("notrack") + "/";
-    TEngine_Driving::FreeDrive();
-    EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_TRACKDOESNOTEXIST"});
-    EXPECT_EQ(gEngineMode, 0);
-    EXPECT_EQ(gTrack->mode, 0);
-    EXPECT_TRUE(TCar::list.empty());
-    EXPECT_EQ(homeOpened, 1);
+    const struct {
+        const char* bytes;   // null: no file
+        const char* key;
+    } cases[] = {{nullptr, "CMESSAGE_TRACKDOESNOTEXIST"}, {"abc", "CMESSAGE_TRACKDAMAGED"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        gAppLoc = cvtest::MakeTempDir("notrack") + "/";
+        if (c.bytes) {
+            for (const char* dir : {"Driving", "Driving/Media", "Driving/Media/Tracks"}) plat::CreateDir(gAppLoc + dir);
+            std::ofstream(gAppLoc + "Driving/Media/Tracks/Kart_Track_01.trk", std::ios::binary) << c.bytes;
+        }
+        links->shown.clear();
+        homeOpened = 0;
+        TEngine_Driving::FreeDrive();
+        EXPECT_EQ(links->Keys(), std::vector<std::string>{c.key});
+        EXPECT_EQ(gEngineMode, 0);
+        EXPECT_EQ(gTrack->mode, 0);
+        EXPECT_TRUE(TCar::list.empty());
+        EXPECT_EQ(homeOpened, 1);
+    }
 }
 
 TEST_F(KartTrack, GeneratedTrackHoldsTogether) {
@@ -259,21 +274,6 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
         EXPECT_EQ(gTrack->l_waypoints.size(), 4u);
     }
     gAppLoc = saved;
-}
-
-// The race from the home screen's leisure day: a damaged track file starts no race and the player is back
-// on the home screen with the career intact.
-TEST_F(KartTrack, DamagedTrackStartsNoRace) {
-    const std::string root = cvtest::MakeTempDir("badtrack") + "/";
-    for (const char* dir : {"Driving", "Driving/Media", "Driving/Media/Tracks"}) plat::CreateDir(root + dir);
-    std::ofstream(root + "Driving/Media/Tracks/Kart_Track_01.trk", std::ios::binary) << "abc";
-    gAppLoc = root;
-    TEngine_Driving::FreeDrive();
-    EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_TRACKDAMAGED"});
-    EXPECT_EQ(gEngineMode, 0);
-    EXPECT_EQ(gTrack->mode, 0);
-    EXPECT_TRUE(TCar::list.empty());
-    EXPECT_EQ(homeOpened, 1);
 }
 
 }  // namespace
