@@ -76,6 +76,9 @@ TEST_F(HorseRaceRender, RaceFrameShowsTrackRunnersAndLeaderboard) {
     ASSERT_TRUE(shot);
     plat::SavePixmapPNG(*shot, std::string(CV_TEST_BINARY_DIR) + "/stable_race.png");
 
+    // The order panel is as wide as its rows and stands inside the display's right edge: grass beyond it.
+    const uint32_t edge = shot->ReadPixel(796, 200);
+    EXPECT_LT(R(edge), 150);   // grass holds little red; the light panel over it much more
     // Grass below the lower rail.
     const uint32_t grass = shot->ReadPixel(20, 560);
     EXPECT_GT(G(grass), R(grass) + 20);
