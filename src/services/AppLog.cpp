@@ -1,6 +1,7 @@
 #include "services/AppLog.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -54,10 +55,24 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Never through a symbolic link: emptying the log must not empty whatever file a planted link points at.
-std::FILE* OpenLogNoFollow(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+// Only a regular file of one link is emptied and written: never through a symbolic link, never another
+// name of a file that lives elsewhere (a hard link), and never a FIFO or device, whose open could wait
+// for ever. The open does not block; the checks are made on what was opened.
+std::FILE* OpenLogFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     if (fd < 0) return nullptr;
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+    if (!plain) {
+        ::close(fd);
+        std::fprintf(stderr, "Log file not used, it is not a plain file: %s\n", path.c_str());
+        return nullptr;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) ::close(fd);
     return f;
@@ -66,9 +81,9 @@ std::FILE* OpenLogNoFollow(const std::string& path) {
 }  // namespace
 
 std::FILE* AppLogOpenFile(const std::string& logPath, const std::string& fallbackRoot) {
-    if (std::FILE* f = OpenLogNoFollow(logPath)) return f;
+    if (std::FILE* f = OpenLogFile(logPath)) return f;
     if (fallbackRoot.empty()) return nullptr;
-    return OpenLogNoFollow(fallbackRoot + BaseName(logPath));
+    return OpenLogFile(fallbackRoot + BaseName(logPath));
 }
 
 std::string AppLogFileName(const std::string& executablePath) {

@@ -25,5 +25,6 @@ void AppLogMode(int mode, AppLogCallback callback = nullptr);
 // The log file's name for an executable path: the path without the extension of its last component, + ".log".
 std::string AppLogFileName(const std::string& executablePath);
 // Creates (or empties) the log file at the path; where that fails, the same name in fallbackRoot (ends in "/";
-// empty for none). Null when neither can be created.
+// empty for none). Null when neither can be created. Only a regular file with one link is ever emptied: a
+// link, a FIFO or a device at the name is left alone (and never waited on).
 std::FILE* AppLogOpenFile(const std::string& logPath, const std::string& fallbackRoot);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <fstream>
 #include <sstream>
@@ -131,4 +134,45 @@ TEST_F(AppLogTest, LinksAtTheLogNameAreNotFollowed) {
     ASSERT_EQ(::symlink(precious.c_str(), (root + "game.log").c_str()), 0);
     EXPECT_EQ(AppLogOpenFile(dir + "game.log", root), nullptr);
     EXPECT_EQ(ReadAll(precious), "keep me");
+}
+
+// A FIFO at the log's name is neither waited on nor written; a second name of another file (a hard link)
+// is not emptied. Either way the log goes to the user root, and with the same there, nowhere.
+TEST_F(AppLogTest, OnlyAPlainFileOfOneLinkIsUsedAsTheLog) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> plant;
+    };
+    const std::string dir = cvtest::MakeTempDir("applog_kind") + "/";
+    const std::string precious = dir + "precious.txt";
+    const Case cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"hard link",
+         [&precious](const std::string& path) { ASSERT_EQ(::link(precious.c_str(), path.c_str()), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(precious, std::ios::binary) << "keep me";
+        const std::string here = cvtest::MakeTempDir("applog_kind_here") + "/";
+        const std::string root = cvtest::MakeTempDir("applog_kind_root") + "/";
+        c.plant(here + "game.log");
+        std::FILE* f = AppLogOpenFile(here + "game.log", root);   // returns at once
+        ASSERT_NE(f, nullptr);
+        std::fputs("line\n", f);
+        std::fclose(f);
+        EXPECT_EQ(ReadAll(root + "game.log"), "line\n");
+        EXPECT_EQ(ReadAll(precious), "keep me");
+
+        ASSERT_TRUE(plat::DeleteFile(root + "game.log"));
+        c.plant(root + "game.log");
+        EXPECT_EQ(AppLogOpenFile(here + "game.log", root), nullptr);
+        EXPECT_EQ(ReadAll(precious), "keep me");
+        ASSERT_TRUE(plat::DeleteFile(precious));
+    }
+    // A plain file of one link is emptied and reused.
+    std::ofstream(dir + "game.log", std::ios::binary) << "old run";
+    std::FILE* f = AppLogOpenFile(dir + "game.log", "");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(ReadAll(dir + "game.log"), "");
 }
