@@ -25,6 +25,7 @@
 #include "platform/Audio.h"
 #include "platform/BackgroundWrites.h"
 #include "platform/FileSystem.h"
+#include "platform/Graphics.h"
 #include "platform/Stream.h"
 
 namespace plat {
@@ -161,18 +162,41 @@ void Delay(int milliseconds) {
     if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+namespace {
+
+bool alertsWithoutWindow = false;
+
+bool HeadlessDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// A box with no window needs a display to open on; headless drivers have no one to click it.
+bool StandaloneBoxPossible() {
+    if (!alertsWithoutWindow || HeadlessDriver(std::getenv("SDL_VIDEODRIVER"))) return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+void AllowAlertsWithoutWindow(bool allow) {
+    alertsWithoutWindow = allow;
+}
+
 void Notify(const std::string& text, bool serious) {
-    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
-    // Headless drivers have no one to click the box: SDL would fall back to an X11 box that waits forever.
-    const char* driver = window ? SDL_GetCurrentVideoDriver() : nullptr;
-    bool onScreen = driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
-    if (window && onScreen) {
-        const char* title = SDL_GetWindowTitle(window);
-        Uint32 kind = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
-        if (SDL_ShowSimpleMessageBox(kind, title ? title : "", text.c_str(), window) == 0) return;
-    }
     std::fprintf(stderr, "%s%s\n", serious ? "Error: " : "", text.c_str());
     std::fflush(stderr);
+    const Uint32 kind = serious ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
+    if (window) {
+        // Headless drivers have no one to click the box: SDL would fall back to an X11 box that waits forever.
+        if (HeadlessDriver(SDL_GetCurrentVideoDriver())) return;
+        const char* title = SDL_GetWindowTitle(window);
+        if (SDL_ShowSimpleMessageBox(kind, title ? title : "", text.c_str(), window) == 0) return;
+    }
+    // Before the first window or between two (the settings dialog and the game display).
+    if (StandaloneBoxPossible()) SDL_ShowSimpleMessageBox(kind, AppTitle().c_str(), text.c_str(), nullptr);
 }
 
 bool OpenURL(const std::string& target) {

@@ -7,8 +7,12 @@ namespace plat {
 
 int64_t MilliSecs();               // monotonic
 void Delay(int milliseconds);
-// A message box when a display is available, else standard error.
+// The text always goes to standard error; it is also shown in a message box over the game's window when one
+// is open on a real display, or, once the program allowed it (AllowAlertsWithoutWindow), in a box of its
+// own when there is no window yet or any more. Without a display the box fails quietly.
 void Notify(const std::string& text, bool serious = false);
+// Only the game's own start-up turns this on: a program no one watches (a test) never waits on a box.
+void AllowAlertsWithoutWindow(bool allow);
 // Opens a file or address with the system's handler (xdg-open), passed as one argument, never via a shell.
 // True when the handler started. A target that could pass for an option ("-x") is refused; the handler
 // inherits no descriptor but the standard three.

@@ -63,7 +63,11 @@ bool WriteIni() {
     const plat::DisplayMode* mode = SelectedMode(modes);
     const bool written = WriteSettings(SettingsText(mode, Selected(cmb_Screen), Selected(cmb_Detail),
                                                     GetLanguageName(Selected(cmb_Language)), gDebugMode));
-    if (!written) plat::Notify("Your settings could not be saved; the previous settings stay in use.", false);
+    if (!written) {
+        const std::string text = "Your settings could not be saved; the previous settings stay in use.";
+        AppLog(text);
+        plat::Notify(text, false);
+    }
     return written;
 }
 

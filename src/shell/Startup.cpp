@@ -57,6 +57,7 @@ void StartModules() {
 }
 
 [[noreturn]] void FatalAlert(const std::string& text) {
+    AppLog(text, APPLOG_ERROR);
     plat::Notify(text, true);
     plat::EndProgram(1);
 }
@@ -128,6 +129,8 @@ int RunProgram(int, char**) {
     if (gStarted != 0) return 0;
     gStarted = 1;
     plat::IgnoreWriteSignals();
+    // Start-up errors come before the first window or between the settings dialog and the game display.
+    plat::AllowAlertsWithoutWindow(true);
     // Data paths are relative to the folder that holds the executable.
     plat::ChangeDir(plat::AppDir());
     try {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Stream.h"
@@ -263,6 +264,42 @@ TEST(PlatformSystem, NotifyWithoutADisplayWritesToStandardError) {
     plat::Notify("Could not load file: x.sav", true);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Could not load file: x.sav"), std::string::npos);
+}
+
+// Allowed to open a box of its own, Notify still never waits where no one could click: without a display
+// the box fails quietly, and under a headless video driver none is tried. The text reaches standard error.
+TEST(PlatformSystem, AlertsWithoutAWindowNeverWaitHeadless) {
+    struct Env {
+        const char* name;
+        std::string value;
+        bool set;
+    };
+    std::vector<Env> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? v : "", v != nullptr});
+    }
+    struct Case {
+        const char* display;   // null: unset
+        const char* driver;
+    };
+    const Case cases[] = {{nullptr, nullptr}, {":0", "offscreen"}, {":0", "dummy"}};
+    plat::AllowAlertsWithoutWindow(true);
+    for (const Case& c : cases) {
+        ::unsetenv("WAYLAND_DISPLAY");
+        if (c.display) ::setenv("DISPLAY", c.display, 1);
+        else ::unsetenv("DISPLAY");
+        if (c.driver) ::setenv("SDL_VIDEODRIVER", c.driver, 1);
+        else ::unsetenv("SDL_VIDEODRIVER");
+        testing::internal::CaptureStderr();
+        plat::Notify("Error SETTINGS1: test", true);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("Error SETTINGS1: test"), std::string::npos);
+    }
+    plat::AllowAlertsWithoutWindow(false);
+    for (const Env& e : saved) {
+        if (e.set) ::setenv(e.name, e.value.c_str(), 1);
+        else ::unsetenv(e.name);
+    }
 }
 
 }  // namespace
