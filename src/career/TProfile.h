@@ -81,6 +81,9 @@ public:
     // "."/"..", at most MAXSAVENAMEBYTES bytes. A longer name from the Save folder still loads, and the career
     // goes on under the name cut to that length.
     static bool IsUsableSaveName(const std::string& name);
+    // Save names the loader reads (and the title screen lists): not empty, no folder separators, no control
+    // characters, not "."/".."; any length.
+    static bool IsLoadableSaveName(const std::string& name);
 
     int GetAge() const;
     double GetSkillTotal() const;

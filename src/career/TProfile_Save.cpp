@@ -246,6 +246,10 @@ std::string TProfile::SavePath(const std::string& name) {
     return gSaveLoc + "Save/" + name + ".sav";
 }
 
+bool TProfile::IsLoadableSaveName(const std::string& name) {
+    return IsSafeSaveName(name);
+}
+
 bool TProfile::IsUsableSaveName(const std::string& name) {
     return IsSafeSaveName(name) && name.size() <= MAXSAVENAMEBYTES;
 }

@@ -21,6 +21,7 @@
 #include "services/Locale.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
+#include "shell/SaveLine.h"
 
 qor_TPanel* TScreen_Start::pan_ExitGame = nullptr;
 qor_TButton* TScreen_Start::btn_ExitGame = nullptr;
@@ -203,7 +204,14 @@ void TScreen_Start::UpdateLoadTable() {
     tbl_LoadGame->ClearItems();
     qor_FlushEvents();
     for (const std::string& entry : plat::ReadDir(gSaveLoc + "Save/")) {
-        if (IsSaveFile(entry)) tbl_LoadGame->AddItem({entry.substr(0, entry.size() - 4)}, 0);
+        if (!IsSaveFile(entry)) continue;
+        const std::string name = entry.substr(0, entry.size() - 4);
+        // Only what the loader reads is offered; an overlong name loads and goes on under a shorter one.
+        if (!TProfile::IsLoadableSaveName(name)) {
+            AppLog("Save not listed, its name holds a control character or a folder separator: " + SaveField(name));
+            continue;
+        }
+        tbl_LoadGame->AddItem({name}, 0);
     }
     if (tbl_LoadGame->CountItems() > 0) tbl_LoadGame->SelectItem(0);
     qor_FlushEvents();
@@ -212,7 +220,7 @@ void TScreen_Start::UpdateLoadTable() {
 void TScreen_Start::ButtonDeleteGame() {
     AppLog("DeleteGame");
     const std::string name = SelectedSave();
-    if (name.empty() || !TProfile::IsUsableSaveName(name)) return;
+    if (name.empty() || !TProfile::IsLoadableSaveName(name)) return;
     if (DoMessage("CMESSAGE_DELETE", 1, name) != 1) return;
     TProfile::DeleteSave(name);
     UpdateLoadTable();
@@ -221,7 +229,7 @@ void TScreen_Start::ButtonDeleteGame() {
 void TScreen_Start::LoadGame(const std::string&) {
     AppLog("LoadGame");
     const std::string name = SelectedSave();
-    if (name.empty() || !TProfile::IsUsableSaveName(name)) return;
+    if (name.empty() || !TProfile::IsLoadableSaveName(name)) return;
     TScreenMessage::ClearAll();
     auto profile = std::make_shared<TProfile>();
     auto previous = gMyProfile;
