@@ -1,5 +1,7 @@
 // The skin's layout files: a font list, a panel file and a screen file (the input holds the three, split by
 // lines of "---"), read as the game reads its skin, then a few frames of the first screen under the pointer.
+// The fonts the list names are the program's own embedded files: they are not rasterised again for every
+// input (that was nearly all of a run's time), so a named font reads as one that could not be loaded.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/ImageFont.h"
 #include "platform/Input.h"
+#include "platform/Stream.h"
 #include "shell/EmbeddedFiles.h"
 #include "support/FuzzSupport.h"
 
@@ -34,11 +37,21 @@ void Frame(int x, int y, bool down) {
     }
 }
 
+plat::ImageFontPtr DefaultFont() {
+    static plat::ImageFontPtr font = [] {
+        plat::ImageFontPtr f = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 12, plat::SMOOTHFONT);
+        plat::RegisterStreamProtocol("incbin", [](const std::string&, bool, bool) -> plat::StreamPtr { return nullptr; });
+        return f;
+    }();
+    return font;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietStart();
     Start();
+    const plat::ImageFontPtr font = DefaultFont();
     const std::string skin = fuzz::ScratchDir() + "Skin";
     const char* const files[] = {"/Fonts/Fonts.xml", "/Panels/fuzz.xml", "/Screens/fuzz.xml"};
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -51,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 5;
     }
     qor_GUI::Reset();
-    static plat::ImageFontPtr font = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 12, plat::SMOOTHFONT);
     qor_GUI::AddLoadedFont("default", font);
     qor_GUI::gSkin = skin;
     qor_ParseGUI();

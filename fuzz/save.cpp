@@ -1,27 +1,50 @@
-// The career save loader. The input is a save as plain text; each line is scrambled the way the game writes
-// it and the file is loaded as a player's save would be. A save that loads must save and load again.
+// The career save loader. The input is a save file's bytes, scrambled lines and all, loaded as the title
+// screen loads a player's save, with every block's reader registered (the stable's too). A save that loads
+// holds only values in their ranges.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "career/TFixture.h"
 #include "career/TNews.h"
 #include "career/TProfile.h"
-#include "career/TSaveBuffer.h"
 #include "career/TShopItem.h"
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
+#include "minigames/stable/THorse.h"
+#include "minigames/stable/TScreen_Stable.h"
+#include "platform/FileSystem.h"
 #include "shell/Globals.h"
-#include "shell/SaveLine.h"
 #include "support/FuzzSupport.h"
 
 namespace {
+
+void Start() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    // The loader reads the nations table; nothing else of the data root (no horse pictures per run).
+    namespace fs = std::filesystem;
+    const std::string root = fuzz::ScratchDir() + "data/";
+    std::error_code ec;
+    fs::create_directories(root + "Media/Data", ec);
+    fs::copy_file(fuzz::DataRoot() + "Media/Data/Nations.txt", root + "Media/Data/Nations.txt",
+                  fs::copy_options::overwrite_existing, ec);
+    gAppLoc = root;
+    gSaveLoc = fuzz::ScratchDir();
+    plat::CreateDir(gSaveLoc + "Save", true);
+    TScreen_Stable::RegisterSaveBlock();
+}
 
 void ClearCareer() {
     TVirodo_Player::list.clear();
     TVirodo_Tournament::list.clear();
     TFixture::list.clear();
     TNews::ClearNewsList();
+    THorse::list.clear();
+    THorse::runners.clear();
     if (TShopItem::list) TShopItem::list->clear();
 }
 
@@ -29,26 +52,16 @@ void ClearCareer() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietStart();
-    gAppLoc = fuzz::DataRoot();
-    gSaveLoc = fuzz::ScratchDir();
-    TSaveBuffer scrambled;
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        MyWriteLine(scrambled, text.substr(start, end - start));
-        start = end + 1;
-    }
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(scrambled.Bytes().data());
-    if (!fuzz::WriteFile(TProfile::SavePath("fuzz"), bytes, scrambled.Bytes().size())) return 0;
+    Start();
+    if (!fuzz::WriteFile(TProfile::SavePath("fuzz"), data, size)) return 0;
     TProfile profile;
     if (profile.TryLoadProfile("fuzz")) {
-        // Whatever loads must save, and what was saved must load again.
-        profile.savename = "again";
-        if (profile.SaveProfile() != 0) __builtin_trap();
-        TProfile again;
-        if (!again.TryLoadProfile("again")) __builtin_trap();
+        const int day = profile.dateGame.GetJulian();
+        if (day < TProfile::FIRSTDAY || day > TProfile::LASTDAY) __builtin_trap();
+        if (profile.stablesize < 0 || profile.stablesize > TScreen_Stable::MAXSTALLS) __builtin_trap();
+        for (const auto& p : TVirodo_Player::list) {
+            if (p->rank < 0 || p->rank > TVirodo_Player::MAXPLAYERS) __builtin_trap();
+        }
     }
     ClearCareer();
     return 0;

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "../bench/TourSeason.h"
-#include "career/TSaveBuffer.h"
 #include "career/TShopItem.h"
+#include "minigames/stable/TScreen_Stable.h"
 #include "platform/FileSystem.h"
 #include "platform/Pixmap.h"
 #include "platform/Stream.h"
 #include "services/Random.h"
-#include "shell/SaveLine.h"
 #include "shell/SettingsFile.h"
 #include "soundgen/OggWriter.h"
 #include "support/FuzzSupport.h"
@@ -39,26 +38,18 @@ std::string Load(const std::string& path) {
     return bytes;
 }
 
-// A saved career read back line by line into the plain text the save target scrambles again.
-std::string PlainSave(const std::string& name) {
-    std::string bytes = Load(TProfile::SavePath(name));
-    TSaveBuffer in(std::move(bytes));
-    std::string plain;
-    while (!in.Eof()) plain += MyReadLine(in) + "\n";
-    return plain;
-}
-
 void Saves() {
     gSaveLoc = fuzz::ScratchDir();
     plat::CreateDir(gSaveLoc + "Save", true);
     SeedRnd(77);
+    TScreen_Stable::RegisterSaveBlock();   // the career's horses are saved as the game saves them
     toursim::StartCareer(fuzz::DataRoot(), 2010);
     TShopItem::LoadData(nullptr);
     toursim::Stats stats;
     for (int day = 0; day < 10; ++day) toursim::PlayDay(stats, false);
     gMyProfile->savename = "career";
     gMyProfile->SaveProfile();
-    Put("save", "career", PlainSave("career"));
+    Put("save", "career", Load(TProfile::SavePath("career")));
     // The same profile with every table empty: the smallest whole save.
     TVirodo_Player::list.clear();
     TVirodo_Tournament::list.clear();
@@ -67,7 +58,7 @@ void Saves() {
     TShopItem::list->clear();
     gMyProfile->savename = "empty";
     gMyProfile->SaveProfile();
-    Put("save", "empty", PlainSave("empty"));
+    Put("save", "empty", Load(TProfile::SavePath("empty")));
     gMyProfile.reset();
 }
 

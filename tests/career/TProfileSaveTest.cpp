@@ -429,9 +429,10 @@ TEST_F(ProfileSave, MisplacedBlockEndsAndTrailingLinesAreRefused) {
         EXPECT_FALSE(p.TryLoadProfile("damaged"));
         EXPECT_EQ(p.cash, 777);
     }
-    // A save the game wrote before these checks still loads (the loader's fuzz seed, kept as plain lines).
+    // A save the game wrote before these checks (kept as its plain lines) still loads, and so does one it
+    // writes now with a stable of horses (the loader's fuzz seed).
     std::vector<std::string> older;
-    std::stringstream plain(ReadFile(cvtest::FixturePath("../fuzz/corpus/save/career")));
+    std::stringstream plain(ReadFile(cvtest::FixturePath("career/fixtures/older_save_lines.txt")));
     for (std::string line; std::getline(plain, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         older.push_back(line);
@@ -440,6 +441,8 @@ TEST_F(ProfileSave, MisplacedBlockEndsAndTrailingLinesAreRefused) {
     ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("older"), Scramble(older)));
     TProfile loaded;
     EXPECT_TRUE(loaded.TryLoadProfile("older"));
+    ASSERT_TRUE(plat::WriteFileAtomic(TProfile::SavePath("seed"), ReadFile(cvtest::FixturePath("../fuzz/corpus/save/career"))));
+    EXPECT_TRUE(loaded.TryLoadProfile("seed"));
 }
 
 // A save whose name is too long to write again beside its temporary file still loads, and the career goes
