@@ -22,6 +22,7 @@
 #include "platform/Pixmap.h"
 #include "screens/MessageBox.h"
 #include "screens/TScreen_Achievements.h"
+#include "screens/THelpPage.h"
 #include "screens/TScreen_Help.h"
 #include "screens/TScreen_Instrucs.h"
 #include "screens/TScreen_Match.h"
@@ -252,6 +253,10 @@ TEST_F(Screens2Gallery, Help) {
     qor_TCanvas* c = TScreen_Help::can_Help;
     const Rgb paper = At(px, ScreenX(c) + 500, ScreenY(c) + 400);
     EXPECT_GT(paper.r + paper.g + paper.b, 450);
+    if (THelpPage::totalpages > 0) {
+        THelpPage::PageNext();
+        Render("help_training_page2");
+    }
     TScreen_Help::CloseHelp();
     qor_SetScreen("screen_sponsors", 0);
     TScreen_Help::OpenHelp();
