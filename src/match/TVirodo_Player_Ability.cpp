@@ -1,9 +1,12 @@
 // How a skill acts on court (tiredness for everyone; difficulty and the stage of the draw for the
 // computer), the energy that running costs, and which hand a stroke sequence uses.
+#include <algorithm>
+
 #include "career/TCareerLinks.h"
 #include "career/TFixture.h"
 #include "career/TVirodo_Player.h"
 #include "engine3d/TEntity.h"
+#include "match/TDifficulty.h"
 #include "match/TEngine_Match.h"
 
 namespace {
@@ -17,12 +20,10 @@ float TVirodo_Player::GetMatchAbility(float skill) const {
     if (energy < 50.0f) v = skill / 50.0f * energy;
     if (controller == 1) return v;
     const float stage = TEngine_Match::fixture ? static_cast<float>(TEngine_Match::fixture->stage) : 1.0f;
-    switch (TEngine_Match::GetOptions().difficulty) {
-        case 1: return v * stage / 20.0f;
-        case 2: return v * (0.55f + stage / 20.0f);
-        case 3: return v;
-        default: return 0.0f;
-    }
+    const TDifficulty* d = TDifficulty::Of(TEngine_Match::GetOptions().difficulty);
+    if (!d) return 0.0f;
+    if (!d->abilityByStage) return v * d->abilityBase;
+    return v * std::min(1.0f, d->abilityBase + stage / 20.0f);
 }
 
 int TVirodo_Player::DepleteEnergy() {

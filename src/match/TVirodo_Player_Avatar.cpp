@@ -12,6 +12,7 @@
 #include "engine3d/TEntity.h"
 #include "gui/GamePadFactory.h"
 #include "gui/TQorPad.h"
+#include "match/TDifficulty.h"
 #include "match/TEngine_Match.h"
 #include "services/AppLog.h"
 #include "shell/ConfigFile.h"
@@ -87,16 +88,9 @@ int TVirodo_Player::LoadEngine() {
     gServeCurl = Key("servecurl", 0.0f, 1.0f, 0.5f);
 
     // Each read starts from the file's value, so the factors never pile up.
-    switch (TEngine_Match::GetOptions().difficulty) {
-        case 1:
-            gPlayerMaxError = static_cast<int>(static_cast<double>(gPlayerMaxError) * 0.75);
-            gComMaxError = static_cast<int>(static_cast<double>(gComMaxError) * 2.0);
-            break;
-        case 2:
-            gPlayerMaxError = static_cast<int>(static_cast<double>(gPlayerMaxError) * 0.85);
-            gComMaxError = static_cast<int>(static_cast<double>(gComMaxError) * 1.5);
-            break;
-        default: break;
+    if (const TDifficulty* d = TDifficulty::Of(TEngine_Match::GetOptions().difficulty)) {
+        gPlayerMaxError = static_cast<int>(static_cast<double>(gPlayerMaxError) * static_cast<double>(d->playerErrorFactor));
+        gComMaxError = static_cast<int>(static_cast<double>(gComMaxError) * static_cast<double>(d->comErrorFactor));
     }
 
     const std::string dir = "Media/Sounds/Virodo/";
