@@ -5,6 +5,11 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/Graphics.h"
+#include "shell/EmbeddedFiles.h"
+#include "shell/Globals.h"
+#include "shell/Tuning.h"
+
 namespace cvtest {
 
 namespace {
@@ -36,6 +41,18 @@ std::string MakeTempDir(const std::string& tag) {
     std::string dir = made ? made : pattern;
     TempDirs().push_back(dir);
     return dir;
+}
+
+bool OpenGameDisplay(int width, int height) {
+    RegisterEmbeddedFiles();
+    plat::GraphicsSettings s;
+    s.width = width;
+    s.height = height;
+    if (!plat::OpenGraphics(s)) return false;
+    gScreenW = width;
+    gScreenH = height;
+    SetDesignOffsets();
+    return true;
 }
 
 }  // namespace cvtest

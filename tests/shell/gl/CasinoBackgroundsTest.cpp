@@ -10,9 +10,9 @@
 #include "platform/Graphics.h"
 #include "platform/Pixmap.h"
 #include "shell/Backgrounds.h"
-#include "shell/EmbeddedFiles.h"
 #include "shell/Globals.h"
 #include "shell/Tuning.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -32,11 +32,7 @@ int Count(const plat::TPixmap& px, int x, int y, int w, int h, const std::functi
 }
 
 TEST(CasinoBackgrounds, TheSignAndTheRulesStayClearOfTheGadgetsAtBothSizes) {
-    RegisterEmbeddedFiles();
-    plat::GraphicsSettings s;
-    s.width = 1024;
-    s.height = 768;
-    ASSERT_TRUE(plat::OpenGraphics(s));
+    ASSERT_TRUE(cvtest::OpenGameDisplay(1024, 768));
     LoadBackgrounds();
     ASSERT_TRUE(imgBg_Casino && imgBg_BlackJack);
     const auto gold = [](uint32_t p) { return R(p) > 200 && G(p) > 140 && B(p) < 110; };

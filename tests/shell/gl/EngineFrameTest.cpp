@@ -9,11 +9,10 @@
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "platform/Pixmap.h"
-#include "shell/EmbeddedFiles.h"
 #include "shell/EngineLoop.h"
 #include "shell/EngineMode.h"
 #include "shell/Globals.h"
-#include "shell/Tuning.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -30,14 +29,7 @@ int WhiteInTheMiddle(const plat::TPixmap& px) {
 }
 
 TEST(EngineFrame, APausedFrameDrawsNoNoticeOverThePauseMenu) {
-    RegisterEmbeddedFiles();
-    plat::GraphicsSettings s;
-    s.width = 800;
-    s.height = 600;
-    ASSERT_TRUE(plat::OpenGraphics(s));
-    gScreenW = 800;
-    gScreenH = 600;
-    SetDesignOffsets();
+    ASSERT_TRUE(cvtest::OpenGameDisplay(800, 600));
     fnt_Medium = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 34);
     fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
     plat::Begin2D();
