@@ -6,9 +6,12 @@
 
 #include "engine3d/TGlobal.h"
 #include "engine3d/TZarn2D.h"
+#include "match/TEngine_Match.h"
+#include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "services/Random.h"
 #include "shell/EmbeddedFiles.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 
 namespace benchmatch {
@@ -30,6 +33,17 @@ inline bool OpenCourtDisplay(int seed) {
     fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
     SeedRnd(seed);
     return true;
+}
+
+// Frees the court and closes the display again, as the game does at shut-down.
+inline void CloseCourtDisplay() {
+    TEngine_Match::imgScreenBlur = nullptr;
+    TEngine_Match::FreeMatchObjects();
+    TEngine_Match::Free3D();
+    gEngineMode = ENGINE_MANAGEMENT;
+    fnt_Small.reset();
+    TGlobal::ClearWorld(1, 1, 1);
+    plat::CloseGraphics();
 }
 
 }  // namespace benchmatch

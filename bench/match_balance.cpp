@@ -200,11 +200,6 @@ int main(int argc, char** argv) {
                     t.cpuWide);
         std::fflush(stdout);
     }
-    M::imgScreenBlur = nullptr;
-    M::Free3D();
-    gEngineMode = ENGINE_MANAGEMENT;
-    fnt_Small.reset();
-    TGlobal::ClearWorld(1, 1, 1);
-    plat::CloseGraphics();
+    benchmatch::CloseCourtDisplay();
     return 0;
 }

@@ -90,12 +90,6 @@ int main(int argc, char** argv) {
     std::printf("match_players: hard court, 800x600, two animated avatars, %d frames: %.1f fps (%.2f ms/frame)\n",
                 frames, frames / drawn, 1000.0 * drawn / frames);
 
-    M::imgScreenBlur = nullptr;
-    M::FreeMatchObjects();
-    M::Free3D();
-    gEngineMode = ENGINE_MANAGEMENT;
-    fnt_Small.reset();
-    TGlobal::ClearWorld(1, 1, 1);
-    plat::CloseGraphics();
+    benchmatch::CloseCourtDisplay();
     return 0;
 }
