@@ -73,12 +73,20 @@ function(cv_module_tests dir)
       list(APPEND env "SDL_VIDEODRIVER=x11" "ASAN_OPTIONS=detect_leaks=0")
       set(labels x11)
     endif()
-    # A list-valued ENVIRONMENT does not survive gtest_discover_tests (its elements become separate property
-    # arguments), so the environment is put in front of the test command instead.
-    set_property(TARGET ${exe} PROPERTY CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND}" -E env ${env})
-    gtest_discover_tests(${exe}
-      WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-      DISCOVERY_MODE PRE_TEST
-      PROPERTIES LABELS "${labels}" TIMEOUT 300)
+    # One test a suite, listed from the binary when CTest runs (cmake/TestSuites.cmake).
+    set(inc "${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites_include.cmake")
+    string(REPLACE ";" "]=] [=[" env_args "${env}")
+    file(GENERATE OUTPUT "${inc}" CONTENT
+"set(CV_SUITES_CMAKE [=[${CMAKE_COMMAND}]=])
+set(CV_SUITES_EXE [=[$<TARGET_FILE:${exe}>]=])
+set(CV_SUITES_NAME [=[${exe}]=])
+set(CV_SUITES_ENV [=[${env_args}]=])
+set(CV_SUITES_DIR [=[${CMAKE_BINARY_DIR}]=])
+set(CV_SUITES_LABELS [=[${labels}]=])
+set(CV_SUITES_TIMEOUT 900)
+set(CV_SUITES_LIST [=[${CMAKE_CURRENT_BINARY_DIR}/${exe}_suites.txt]=])
+include([=[${CMAKE_SOURCE_DIR}/cmake/TestSuites.cmake]=])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${inc}")
   endforeach()
 endfunction()

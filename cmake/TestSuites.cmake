@@ -1,0 +1,37 @@
+# Included by CTest (never by the configure): registers one test for each test suite of a test binary, run as
+# `<binary> --gtest_filter=<suite>.*` in one process. A process for each single test cost the run about a
+# second of start-up and exit under the sanitizers, a thousand times over; the tests of a suite share their
+# fixture and were written to run together. The list of suites is read from the binary when it is newer than
+# the list kept beside it.
+#   CV_SUITES_CMAKE, CV_SUITES_EXE, CV_SUITES_NAME, CV_SUITES_ENV (KEY=value list), CV_SUITES_DIR, CV_SUITES_LABELS,
+#   CV_SUITES_TIMEOUT, CV_SUITES_LIST (where the list is kept)
+if(NOT EXISTS "${CV_SUITES_EXE}")
+  add_test("${CV_SUITES_NAME}_NOT_BUILT" "${CV_SUITES_EXE}")
+  return()
+endif()
+if(NOT EXISTS "${CV_SUITES_LIST}" OR "${CV_SUITES_EXE}" IS_NEWER_THAN "${CV_SUITES_LIST}")
+  execute_process(COMMAND "${CV_SUITES_CMAKE}" -E env ${CV_SUITES_ENV} "${CV_SUITES_EXE}" --gtest_list_tests
+                  WORKING_DIRECTORY "${CV_SUITES_DIR}"
+                  OUTPUT_VARIABLE listed RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    add_test("${CV_SUITES_NAME}_NOT_LISTED" "${CV_SUITES_EXE}" --gtest_list_tests)
+    return()
+  endif()
+  string(REPLACE ";" "" listed "${listed}")
+  string(REPLACE "\n" ";" lines "${listed}")
+  set(suites "")
+  foreach(line IN LISTS lines)
+    # A suite's line starts in the first column and ends its name with a dot; its tests are indented.
+    if(line MATCHES "^([^ #][^ ]*)\\.")
+      list(APPEND suites "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  file(WRITE "${CV_SUITES_LIST}" "${suites}")
+endif()
+file(READ "${CV_SUITES_LIST}" suites)
+foreach(suite IN LISTS suites)
+  set(name "${CV_SUITES_NAME}:${suite}")
+  add_test("${name}" "${CV_SUITES_CMAKE}" -E env ${CV_SUITES_ENV} "${CV_SUITES_EXE}" "--gtest_filter=${suite}.*")
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${CV_SUITES_DIR}" LABELS "${CV_SUITES_LABELS}"
+                       TIMEOUT "${CV_SUITES_TIMEOUT}")
+endforeach()
