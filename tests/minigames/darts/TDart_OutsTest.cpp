@@ -10,6 +10,7 @@
 #include "minigames/darts/TDart_Outs.h"
 #include "platform/FileSystem.h"
 #include "services/AppLog.h"
+#include "shell/EmbeddedFiles.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -85,6 +86,7 @@ void CaptureLog(const std::string& line) { gLogLines.push_back(line.substr(0, li
 // A damaged table file gives way whole to the built-in table, with a logged line; a sound one is read as
 // it stands.
 TEST(TDart_OutsCheck, DamagedFileFallsBackOnTheBuiltInTable) {
+    RegisterEmbeddedFiles();   // the built-in tables are carried in the program, as start-up registers them
     const std::string saved = gAppLoc;
     gAppLoc = cvtest::MakeTempDir("outs") + "/";
     plat::CreateDir(gAppLoc + "Media");
