@@ -203,7 +203,9 @@ int TScreen_Options::GetNewControl() {
             for (int key = 0; key < 256; ++key) {
                 const bool down = plat::KeyDown(key);
                 if (!down) stale[static_cast<size_t>(key)] = false;
-                else if (!stale[static_cast<size_t>(key)] || plat::KeyHit(key) > 0) return key;
+                // A press since the wait began counts even when it was let go before this pass saw it down
+                // (a quick tap on a slow frame).
+                if (plat::KeyHit(key) > 0 || (down && !stale[static_cast<size_t>(key)])) return key;
             }
         } else if (j_Control == 1 && joysticks >= 1) {
             for (int button = 0; button < JOYBUTTONS; ++button) {

@@ -173,7 +173,7 @@ TEST_F(OptionsFromGames, AComputersKartNeverTakesTheKeyboard) {
 }
 
 // The wait for a new key: a key already down as it begins counts only once it has been let go and pressed
-// again; any other key counts at once.
+// again; any other key counts at once, a tap too quick for a pass to see it held included.
 TEST_F(OptionsFromGames, AKeyHeldAsTheWaitBeginsCountsOnlyWhenPressedAnew) {
     struct Case {
         const char* what;
@@ -189,6 +189,17 @@ TEST_F(OptionsFromGames, AKeyHeldAsTheWaitBeginsCountsOnlyWhenPressedAnew) {
          },
          'A'},
         {"another key pressed", [](int pass) { if (pass == 3) plat::InjectKey('Z', true); }, 'Z'},
+        {"another key tapped between two passes",
+         [](int pass) {
+             if (pass == 3) plat::InjectKey('Z', true), plat::InjectKey('Z', false);
+         },
+         'Z'},
+        {"the held key let go and tapped between two passes",
+         [](int pass) {
+             if (pass == 2) plat::InjectKey('A', false);
+             if (pass == 4) plat::InjectKey('A', true), plat::InjectKey('A', false);
+         },
+         'A'},
     };
     O::j_Control = 0;
     for (const Case& c : cases) {
