@@ -78,12 +78,6 @@ int main(int argc, char** argv) {
     std::printf("match_court: clay court, 800x600, ball in flight, %d frames: %.1f fps (%.2f ms/frame)\n", frames,
                 fps, 1000.0 / fps);
 
-    TEngine_Match::imgScreenBlur = nullptr;
-    TEngine_Match::FreeMatchObjects();
-    TEngine_Match::Free3D();
-    gEngineMode = ENGINE_MANAGEMENT;
-    fnt_Small.reset();
-    TGlobal::ClearWorld(1, 1, 1);
-    plat::CloseGraphics();
+    benchmatch::CloseCourtDisplay();
     return 0;
 }
