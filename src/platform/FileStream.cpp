@@ -46,7 +46,8 @@ void TFileStream::SwitchTo(bool writing) {
 
 bool TFileStream::Refill() {
     SwitchTo(false);
-    if (!buffer_) buffer_ = std::make_unique<unsigned char[]>(kBufferSize);
+    // Only the bytes fread fills are ever read: the buffer needs no zeroing.
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<unsigned char[]>(kBufferSize);
     const off_t start = ftello(file_);
     // Another writer may have added to the file since the last read reached its end.
     std::clearerr(file_);
