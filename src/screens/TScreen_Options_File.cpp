@@ -219,7 +219,8 @@ int TScreen_Options::GetNewControl() {
             if (y > 0.4f) return -4;
         }
         DrawModalFrame();
-        if (gGameTime - start > 5000) {
+        // A closed window ends the wait as the time running out does, and goes on to the program's end.
+        if (ModalQuitRequested() || gGameTime - start > 5000) {
             captureTimedOut = true;
             return 0;
         }
@@ -229,8 +230,8 @@ int TScreen_Options::GetNewControl() {
 int TScreen_Options::CaptureBinding(Binding& binding) {
     const int c = j_Control;
     const int code = GetNewControl();
-    // Only the two controller types have an element to store into; a wait that timed out keeps the
-    // binding the player had rather than unbinding the control.
+    // Only the two controller types have an element to store into; a wait that timed out or was ended by
+    // a closed window keeps the binding the player had rather than unbinding the control.
     if ((c == 0 || c == 1) && !captureTimedOut) binding[static_cast<size_t>(c)] = code;
     plat::FlushKeys();
     plat::FlushJoy();

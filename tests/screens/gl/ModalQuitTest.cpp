@@ -1,5 +1,6 @@
-// A quit request (the window closed) while a message box or the spend-time chooser waits for its answer:
-// the dialog hands it to the program's end instead of going on waiting, and is never answered "yes".
+// A quit request (the window closed) while a message box, the spend-time chooser or the options' wait for a
+// new control waits for its answer: the dialog hands it to the program's end instead of going on waiting,
+// and is never answered "yes" (nor given the key pressed after the close).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "screens/MessageBox.h"
 #include "screens/ModalFrame.h"
 #include "screens/TScreen_Home.h"
+#include "screens/TScreen_Options.h"
 
 namespace {
 
@@ -67,6 +69,18 @@ TEST_F(ModalQuit, TheDialogEndsTheProgramAndIsNotAnswered) {
         {"the quit question", [] { return DoMessage("CMESSAGE_QUIT", 1); }, 0},
         {"a notice", [] { return DoMessage("CMESSAGE_NOFUNDS", 0); }, 0},
         {"the spend-time chooser", [] { return TScreen_Home::DoSpendTimeMessageBox(2); }, -2},
+        {"the wait for a new control", [] {
+             // Keyboard bindings; the control keeps its key: neither Return nor any other key is taken.
+             using O = TScreen_Options;
+             const int control = O::j_Control;
+             O::j_Control = 0;
+             const O::Binding before = O::j_Button1;
+             O::CaptureBinding(O::j_Button1);
+             const int changed = O::j_Button1 != before ? O::j_Button1[0] : 0;
+             O::j_Button1 = before;
+             O::j_Control = control;
+             return changed;
+         }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
