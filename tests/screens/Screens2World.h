@@ -15,6 +15,7 @@
 #include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "screens/MessageBox.h"
+#include "screens/ScreenGadgetRefs.h"
 #include "screens/TScreen_Achievements.h"
 #include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Help.h"
@@ -69,35 +70,8 @@ protected:
         SetMessageResponder(nullptr);
         qor_FlushEvents();
         qor_GUI::Reset();
-        ForgetGadgets();
+        ForgetScreenGadgets();
         CareerWorld::TearDown();
-    }
-
-    // The gadgets are gone with the GUI: no screen of a later test may reach them through a reference.
-    static void ForgetGadgets() {
-        using H = TScreen_HeaderNavDate;
-        H::pan_Date = H::pan_Header = H::pan_NavBar = nullptr;
-        H::lbl_Date_Day = H::lbl_Date_Week = H::lbl_Date = H::lbl_Title = nullptr;
-        H::btn_Header_Quit = H::btn_Header_Options = H::btn_Header_Help = nullptr;
-        H::btn_NavBar_Home = H::btn_NavBar_Sponsors = H::btn_NavBar_Calendar = nullptr;
-        H::btn_NavBar_Achievements = H::btn_NavBar_Play = nullptr;
-        H::prg_Title = nullptr;
-        using T = TScreen_Training;
-        T::pan_Gym = T::pan_TrainingGames = T::pan_Abilities = nullptr;
-        T::prg_Energy = nullptr;
-        T::btn_GymBuy.fill(nullptr);
-        T::btn_TrainingGames.fill(nullptr);
-        T::prg_Ability.fill(nullptr);
-        TScreen_Sponsors::pan_Sponsors = nullptr;
-        TScreen_Sponsors::lbl_SponsorLvl.fill(nullptr);
-        TScreen_Sponsors::btn_Sponsor.fill(nullptr);
-        TScreen_Achievements::lbl_AchievementDesc = nullptr;
-        TScreen_Achievements::tbl_Achievements = TScreen_Achievements::tbl_Rankings = nullptr;
-        TScreen_Achievements::pan_Rankings = nullptr;
-        TScreen_Help::pan_HelpFore = nullptr;
-        TScreen_Help::lbl_Help_PageNo = nullptr;
-        TScreen_Help::btn_Help_Prev = TScreen_Help::btn_Help_Ok = TScreen_Help::btn_Help_Next = nullptr;
-        TScreen_Help::can_Help = nullptr;
     }
 
     std::shared_ptr<TVirodo_Player> Human() const { return TVirodo_Player::GetPlayerById(gMyProfile->id); }

@@ -12,15 +12,19 @@
 #include "career/TVirodo_Player.h"
 #include "gui/LayoutReader.h"
 #include "gui/GuiTheme.h"
+#include "gui/SharedGadgets.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TCanvas.h"
 #include "gui/qor_TPanel.h"
+#include "gui/qor_TProgressBar.h"
 #include "match/TEngine_Match.h"
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
 #include "platform/Pixmap.h"
 #include "screens/MessageBox.h"
+#include "screens/ScreenGadgetRefs.h"
+#include "screens/TScreen_HeaderNavDate.h"
 #include "screens/TScreen_Achievements.h"
 #include "screens/THelpPage.h"
 #include "screens/TScreen_Help.h"
@@ -114,6 +118,10 @@ protected:
         SetMessageResponder([](const std::string&, int) { return 1; });
         TNation::LoadData();
         NewCareer();
+        // The header and the dialogs' shared panels serve every screen drawn here: their references are set
+        // anew over these layouts.
+        BindSharedGadgets();
+        TScreen_HeaderNavDate::SetUp();
         TScreen_Training::SetUp();
         TScreen_Sponsors::SetUp();
         TScreen_Achievements::SetUp();
@@ -126,6 +134,7 @@ protected:
     void TearDown() override {
         SetMessageResponder(nullptr);
         qor_GUI::Reset();
+        cvtest::ForgetScreenGadgets();
         CareerWorld::TearDown();
     }
 
@@ -154,6 +163,11 @@ TEST_F(Screens2Gallery, Training) {
     p->energy = 64.0f;
     TScreen_Training::trainingdone = 0;
     TScreen_Training::SetUpScreen();
+    // The header shows the career's cash through the gadgets of these layouts, not those of an earlier GUI.
+    qor_TProgressBar* bar = TScreen_HeaderNavDate::prg_Title;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, qor_FindGadget<qor_TProgressBar>("pan_header/prg_title"));
+    EXPECT_EQ(bar->gHidden, 0);
     const plat::PixmapPtr px = Render("training");
     // The owned gym item shows its own colours, the next one is darkened.
     qor_TButton* owned = TScreen_Training::btn_GymBuy[0];
