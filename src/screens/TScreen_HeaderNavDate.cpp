@@ -11,6 +11,7 @@
 #include "screens/MessageBox.h"
 #include "screens/ScreenFind.h"
 #include "screens/TScreen_NewPlayer.h"
+#include "screens/TScreen_Options.h"
 #include "screens/TScreen_Start.h"
 #include "services/Locale.h"
 #include "shell/Formatting.h"
@@ -131,6 +132,8 @@ int TScreen_HeaderNavDate::ButtonQuitGame() {
     if (DoMessage("CMESSAGE_QUIT", 1) != 1) return 0;
     // A career whose save failed stays open: the failure was shown and nothing is dropped.
     if (gMyProfile && gMyProfile->SaveProfile() != 0) return 0;
+    // Quitting from the options leaves them without their OK: the header gets its title back here.
+    if (qor_ScreenName() == "screen_options") TScreen_Options::RestoreHeader();
     gMyProfile = nullptr;
     TScreen_Stable::EndCareer();
     TScreen_Start::SetUpScreen();

@@ -60,6 +60,8 @@ public:
     static int SetUpPanel_Options();
     static int UpdateChannels();
     static int ButtonOptionsOK();
+    // The header's title and bar as they were before the options opened, for every way out of the screen.
+    static int RestoreHeader();
     static int ButtonDifficulty(int value);
     static int ButtonSets(int value);
     static int ButtonGames(int value);

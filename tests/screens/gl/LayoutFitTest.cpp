@@ -439,6 +439,8 @@ std::vector<std::string> GuardInChild(int width, int height, const std::string& 
                 plat::SavePixmapPNG(*px, ShotFile(width, height, language, c.what));
                 guard.Screen(c.what);
                 seen.insert(qor_ScreenName());
+                // The options are left as a player leaves them, so the screens after them have their own header.
+                if (qor_ScreenName() == "screen_options") TScreen_Options::ButtonOptionsOK();
             }
             CheckHelp(language, guard.problems);
             for (const std::string& p : guard.problems) out += "P " + p + "\n";

@@ -24,6 +24,7 @@
 #include "screens/TScreen_Options.h"
 #include "screens/TScreen_Start.h"
 #include "screens/TScreen_Tournament.h"
+#include "services/Locale.h"
 #include "shell/Formatting.h"
 
 namespace {
@@ -153,6 +154,44 @@ TEST_F(ScreensGolden, Options) {
     EXPECT_EQ(TScreen_Options::btn_Options_Difficulty2->gAlpha, 1.0f);
     EXPECT_EQ(TScreen_Options::btn_Options_Difficulty1->gAlpha, 0.5f);
     TScreen_Options::ButtonOptionsOK();
+}
+
+// The header's title is the game's on every screen but the options: however the options are left, the
+// screens after them show it again.
+TEST_F(ScreensGolden, TheHeaderTitleIsTheGamesAgainOnceTheOptionsAreLeft) {
+    using H = TScreen_HeaderNavDate;
+    ASSERT_NE(H::lbl_Title, nullptr);
+    const std::string title = GetLocaleText("AppTitle");
+    struct Case {
+        const char* how;
+        void (*leave)();
+    };
+    const Case cases[] = {
+        {"OK", [] { TScreen_Options::ButtonOptionsOK(); }},
+        {"the header's options button", [] { TScreen_Options::SetUpScreen(); }},
+        {"the header's quit button, then the career again", [] {
+             H::ButtonQuitGame();   // answered yes: the career is saved and the title screen opens
+             ASSERT_EQ(qor_ScreenName(), "screen_start");
+             gMyProfile = TProfile::Create("Ada", "Quill", 14, 3, 61, "golden");
+             TVirodo_Player::UpdateRanking();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TScreen_Home::SetUpScreen();
+        TScreen_Options::SetUpScreen();
+        ASSERT_EQ(H::lbl_Title->GetText(), GetLocaleText("Options"));
+        c.leave();
+        ASSERT_TRUE(gMyProfile);
+        for (const auto& open : {TScreen_Home::SetUpScreen, TScreen_Finances::SetUpScreen}) {
+            open();
+            EXPECT_EQ(H::lbl_Title->GetText(), title) << qor_ScreenName();
+        }
+        TScreen_Tournament::SetUpScreen_Calendar();
+        EXPECT_EQ(H::lbl_Title->GetText(), title) << qor_ScreenName();
+    }
+    TScreen_Home::SetUpScreen();
+    Shot("home-after-options");
 }
 
 TEST_F(ScreensGolden, CalendarAndDraws) {
