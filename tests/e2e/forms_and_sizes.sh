@@ -99,7 +99,11 @@ close_in_dialog() {   # size save-name label
 }
 
 # --- 800 x 600 ---
+# The settings dialog offers only the X server's own display mode and writes it back: an 800 x 600 run needs
+# an 800 x 600 screen.
+restart_x_server 800x600
 match_screens 800
+[ "$SIZE" = "800x600" ] || fail "the display is $SIZE, not 800x600"
 new_player 800 career1
 crop home-800 220 554 440 42 date-before
 open_chooser 48 143                            # Monday and Tuesday: shopping
@@ -126,7 +130,7 @@ close_in_dialog 800 career1 "the quit question"
 check_log 1
 
 # --- 1024 x 768 ---
-sed -i 's/^screenw=800/screenw=1024/; s/^screenh=600/screenh=768/' "$SETTINGS"
+restart_x_server 1024x768
 match_screens 1024
 [ "$SIZE" = "1024x768" ] || fail "the display is $SIZE, not 1024x768"
 new_player 1024 career2

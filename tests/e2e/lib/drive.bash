@@ -48,11 +48,14 @@ drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
 }
 
 # Starts an X server of the drive's own on a free display (the server picks it and says which) and points
-# DISPLAY at it. Software GL gets few threads: several drives share the machine's cores.
-own_x_server() {
+# DISPLAY at it. Its screen size (1024x768 unless given) is the only display mode it lists, so it is the
+# mode the settings dialog offers and writes back, whatever the settings file held before.
+# Software GL gets few threads: several drives share the machine's cores.
+own_x_server() {   # [WxH]
     local said="$WORK/x-display"
+    rm -f "$said"
     command -v Xvfb >/dev/null || fail "no Xvfb"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$said" >"$OUT/xvfb.txt" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$said" >"$OUT/xvfb.txt" 2>&1 &
     XPID=$!
     for _ in $(seq 1 300); do
         [ -s "$said" ] && break
@@ -63,6 +66,13 @@ own_x_server() {
     export DISPLAY=":$(head -n 1 "$said")"
     unset XAUTHORITY
     export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
+}
+
+# The drive's X server replaced by one of another screen size; the program must not be running.
+restart_x_server() {   # WxH
+    if [ -n "$XPID" ] && kill -0 "$XPID" 2>/dev/null; then kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; fi
+    XPID=""
+    own_x_server "$1"
 }
 
 drive_cleanup() {
