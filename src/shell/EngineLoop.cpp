@@ -5,6 +5,7 @@
 
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
+#include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "career/TScreenMessage.h"
@@ -91,12 +92,16 @@ void RenderEngineFrame(float tween) {
     // the pause menu.
     if (gEngineMode != ENGINE_PAUSED) TScreenMessage::DrawAll();
     if (gDebugMode != 0) {
-        // Bottom left: the games keep their own readings (the kart grid's control names, the lap counter, the
-        // race order) along the top and the right.
-        const float y = static_cast<float>(gScreenH - 70);
-        DrawMyText("FPS: " + std::to_string(gFramesShown), 10, y, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
-        DrawMyText("Time: " + std::to_string(gGameTime), 10, y + 20, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
-        DrawMyText("Mem: " + std::to_string(AllocatedBytes()), 10, y + 40, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
+        // One row along the bottom edge: the games keep their own readings (the kart grid's control names, the
+        // lap counter, the race order) along the top and the right, and at 800 x 600 the pre-match panels
+        // reach down to the last 40 pixels, where no three stacked lines fit.
+        const float y = static_cast<float>(gScreenH - 24);
+        float x = 10;
+        for (const std::string& reading : {"FPS: " + std::to_string(gFramesShown), "Time: " + std::to_string(gGameTime),
+                                           "Mem: " + std::to_string(AllocatedBytes())}) {
+            DrawMyText(reading, x, y, 0, 0, 1, 1, 255, 255, 255, fnt_Small);
+            x += (fnt_Small ? plat::FontTextWidth(fnt_Small, reading) : 8.0f * static_cast<float>(reading.size())) + 16;
+        }
     }
     plat::Flip(gFlip);
     ++gFrameCount;
