@@ -101,6 +101,10 @@ void TScreen_Start_SetUpScreen() {
 void TScreen_Pause_CheckPause() {
     TScreen_Pause::CheckPause();
 }
+
+void TScreen_HeaderNavDate_FinishPendingQuit() {
+    TScreen_HeaderNavDate::FinishPendingQuit();
+}
 void TEngine_Match_Free3D() {
     TEngine_Match::Free3D();
 }

@@ -10,6 +10,8 @@ void RunScreenSetUps();
 
 void TScreen_Start_SetUpScreen();   // shows the title screen
 void TScreen_Pause_CheckPause();
+// A career Quit asked over a game, finished once the game is over and the main loop runs again.
+void TScreen_HeaderNavDate_FinishPendingQuit();
 void TEngine_Match_Free3D();
 
 // One logic step and one render of the engine of an engine mode (1 paused, 2 race, 3 karting, 4 darts,

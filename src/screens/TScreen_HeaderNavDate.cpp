@@ -12,10 +12,13 @@
 #include "screens/ScreenFind.h"
 #include "screens/TScreen_NewPlayer.h"
 #include "screens/TScreen_Options.h"
+#include "screens/TScreen_Pause.h"
 #include "screens/TScreen_Start.h"
 #include "services/Locale.h"
 #include "shell/Formatting.h"
 #include "gui/GadgetHelpers.h"
+#include "match/TEngine_Match.h"
+#include "shell/EngineMode.h"
 #include "shell/Globals.h"
 
 qor_TPanel* TScreen_HeaderNavDate::pan_Date = nullptr;
@@ -29,6 +32,7 @@ qor_TButton* TScreen_HeaderNavDate::btn_Header_Options = nullptr;
 qor_TButton* TScreen_HeaderNavDate::btn_Header_Help = nullptr;
 qor_TProgressBar* TScreen_HeaderNavDate::prg_Title = nullptr;
 int TScreen_HeaderNavDate::prg_showtype = 0;
+int TScreen_HeaderNavDate::quitpending = 0;
 qor_TPanel* TScreen_HeaderNavDate::pan_NavBar = nullptr;
 qor_TButton* TScreen_HeaderNavDate::btn_NavBar_Home = nullptr;
 qor_TButton* TScreen_HeaderNavDate::btn_NavBar_Sponsors = nullptr;
@@ -37,6 +41,13 @@ qor_TButton* TScreen_HeaderNavDate::btn_NavBar_Achievements = nullptr;
 qor_TButton* TScreen_HeaderNavDate::btn_NavBar_Play = nullptr;
 
 namespace {
+
+// The career, saved by the caller, is let go and the title screen opens.
+void LeaveCareer() {
+    gMyProfile = nullptr;
+    TScreen_Stable::EndCareer();
+    TScreen_Start::SetUpScreen();
+}
 
 qor_TButton* MakeButton(const char* name, const char* image, int x, int w, qor_TPanel* parent) {
     if (!parent) return nullptr;
@@ -130,12 +141,33 @@ int TScreen_HeaderNavDate::ButtonQuitGame() {
         return 0;
     }
     if (DoMessage("CMESSAGE_QUIT", 1) != 1) return 0;
+    // Quitting from the options leaves them without their OK: the header gets its title back here.
+    const bool fromOptions = qor_ScreenName() == "screen_options";
+    if (gEngineMode != ENGINE_MANAGEMENT) {
+        // Asked on the options over a game (its pre-match screen or its pause): the game ends as the pause
+        // menu's Quit ends it. A match or drill runs inside the career's day, which must take the result
+        // first, so the career is saved and left once the main loop has everything back.
+        if (fromOptions) TScreen_Options::RestoreHeader();
+        quitpending = 1;
+        if (gEngineMode == ENGINE_MATCH) {
+            TEngine_Match::Quit(1);
+        } else if (gEngineMode == ENGINE_PAUSED) {
+            TScreen_Pause::Quit();
+        }
+        return 0;
+    }
     // A career whose save failed stays open: the failure was shown and nothing is dropped.
     if (gMyProfile && gMyProfile->SaveProfile() != 0) return 0;
-    // Quitting from the options leaves them without their OK: the header gets its title back here.
-    if (qor_ScreenName() == "screen_options") TScreen_Options::RestoreHeader();
-    gMyProfile = nullptr;
-    TScreen_Stable::EndCareer();
-    TScreen_Start::SetUpScreen();
+    if (fromOptions) TScreen_Options::RestoreHeader();
+    LeaveCareer();
+    return 0;
+}
+
+int TScreen_HeaderNavDate::FinishPendingQuit() {
+    // A horse race cannot be abandoned: the Quit waits for its finish.
+    if (quitpending == 0 || gEngineMode != ENGINE_MANAGEMENT) return 0;
+    quitpending = 0;
+    if (gMyProfile && gMyProfile->SaveProfile() != 0) return 0;
+    LeaveCareer();
     return 0;
 }

@@ -32,6 +32,11 @@ public:
     static int ShowTitleProgress(int mode);
     static int SetUpPanel_Date();
     static int ButtonQuitGame();
+    // Set while a Quit answered over a running game waits for that game, and the day that started it, to end.
+    static int quitpending;
+    // The rest of such a Quit: the career saved and left, the title screen. Run by the main loop, outside
+    // every game; does nothing when no Quit waits.
+    static int FinishPendingQuit();
 
     // Passing of time (TScreen_HeaderNavDate_Time.cpp).
     static int ButtonPlay();

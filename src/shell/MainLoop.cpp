@@ -27,6 +27,7 @@ int MainLoopPass() {
     int exitFlag = 0;
     switch (gEngineMode) {
         case ENGINE_MANAGEMENT:
+            TScreen_HeaderNavDate_FinishPendingQuit();
             DrawGuiFrame();
             exitFlag = DispatchGuiEvents();
             TProfile::ReportSaveFailures();
