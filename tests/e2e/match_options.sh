@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The options opened over a quick match of the real program under the test run's X server: from the
-# pre-match screen the match is made three sets long (the details show it and the match is played to that
-# length); from the pause menu the first shot key is bound to K, and K alone then tosses and strikes the
-# human's serve; after the last point no key is pressed and the statistics screen comes by itself.
+# The options opened over a quick match of the real program under the test run's X server: the header's Quit
+# answered Yes on them, from the pre-match screen and from the pause menu, ends the match and leaves the
+# title screen alone, as it was before any match; from the pre-match screen the match is made three sets
+# long (the details show it and the match is played to that length); from the pause menu the first shot key
+# is bound to K, and K alone then tosses and strikes the human's serve; after the last point no key is
+# pressed and the statistics screen comes by itself.
 # Screenshots stay in <build dir>/e2e-match-options/.
 #   match_options.sh <path of corvanta-virodo> <build dir>
 set -u
@@ -10,16 +12,57 @@ set -u
 . "$(dirname "$0")/lib/match.bash"
 drive_init "$1" "$2" e2e-match-options
 
+# A quick match set up from the title screen's quick-match panel, waiting on its pre-match screen.
+quick_match() {   # label
+    click 400 392 "quick-panel-$1"
+    local since
+    since="$(log_lines)"
+    press_at 660 471                   # Play: the set-up waits on the loading screen inside the click
+    wait_since "$since" "^SetUpScreen_Match" 600 || fail "no match was set up ($1)"
+    wait_since "$since" "^Load variable: topspinspeed" 600 || fail "the match tuning was not read ($1)"
+    sleep 1.0
+    key space
+    wait_since "$since" "^ResetStatesAll" 300 || fail "continue did not leave the loading screen ($1)"
+    sleep 3.0                          # the first frames of the court under the sanitizers' build
+}
+
+# The header's Quit on the options screen, answered Yes: the match ends and the title screen comes, with
+# nothing of the match under its buttons.
+quit_from_options() {   # label
+    local since
+    since="$(log_lines)"
+    shot "options-before-quit-$1"
+    click 774 25 "header-quit-$1"
+    wait_since "$since" "^SetUpScreen_Start" 300 || fail "the header's Quit did not open the title screen ($1)"
+    [ "$(count_since "$since" "^Quit.\?$")" -eq 1 ] || fail "the match was not ended once ($1)"
+    sleep 2.0
+    shot "title-after-quit-$1"
+    local differ
+    differ="$(compare -metric AE -fuzz 8% "$OUT/title.png" "$OUT/title-after-quit-$1.png" null: 2>&1)"
+    echo "title after the quit $1: $differ pixels differ from the title before any match" >>"$OUT/match.txt"
+    [ "${differ%% *}" -lt 2000 ] 2>/dev/null || fail "the title screen after the quit $1 is not the title screen alone"
+}
+
 open_game 1
-click 400 392 quick-panel
-from="$(log_lines)"
-press_at 660 471                       # Play: the set-up waits on the loading screen inside the click
-wait_since "$from" "^SetUpScreen_Match" 600 || fail "no match was set up"
-wait_since "$from" "^Load variable: topspinspeed" 600 || fail "the match tuning was not read"
-sleep 1.0
+shot title
+
+quick_match prematch
+click 347 474 prematch-options-quit
+quit_from_options prematch
+
+quick_match pause
+since="$(log_lines)"
 key space
-wait_since "$from" "^ResetStatesAll" 300 || fail "continue did not leave the loading screen"
-sleep 3.0                              # the first frames of the court under the sanitizers' build
+wait_since "$since" "^Play.\?$" 300 || fail "continue did not start play (pause)"
+sleep 1.0
+paused="$(log_count "^Pause:1")"
+key Escape
+wait_log "^Pause:1" 100 "$paused" || fail "Escape did not pause"
+click 400 322 pause-options-quit
+quit_from_options pause
+
+from="$(log_lines)"
+quick_match played
 shot prematch-1-set
 
 # Three sets from the pre-match screen's Options.
