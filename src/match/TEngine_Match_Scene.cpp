@@ -1,6 +1,7 @@
 // The shared court scene (built once at start-up, freed at shutdown), the court and camera tuning, the
 // game speed and the ball's collision rule, and what one match leaves to free.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "match/TEngine_Match.h"
 #include "match/TEngine_Match_Calls.h"
 #include "shell/ConfigFile.h"
+#include "shell/ConfigFileHold.h"
 #include "shell/EngineLoop.h"
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"
@@ -71,22 +73,20 @@ std::string Short(double v) {
 }  // namespace
 
 float TEngine_Match::Tuning(const std::string& key, float min, float max, float def) {
-    const std::string text = LoadVariableString(TuningFile(), key);
-    char* end = nullptr;
-    const double read = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(read)) {
+    bool found = false;
+    // Read without the range, so that a value outside it is reported as such.
+    const float read = LoadVariableOr(TuningFile(), key, -FLT_MAX, FLT_MAX, def, &found);
+    if (!found) {
         AppLog("Tuning: no usable value for " + key + " in " + TuningFile() + "; the default " + Short(def) +
                " is used");
         return def;
     }
-    const double held = std::clamp(read, static_cast<double>(min), static_cast<double>(max));
+    const float held = std::clamp(read, min, max);
     if (held != read) {
         AppLog("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) + "; " +
                Short(held) + " is used");
-    } else {
-        AppLog("Load variable: " + key + " = " + Short(held));
     }
-    return static_cast<float>(held);
+    return held;
 }
 
 namespace {
@@ -108,6 +108,7 @@ TSpritePtr FlatSprite(const std::string& file, float scale) {
 }  // namespace
 
 int TEngine_Match::SetUp() {
+    const ConfigFileHold tuning(TuningFile());   // every key of the set-up from one read of the file
     LoadEngine();
     gEntityFX = static_cast<int>(Tuning("entityfx", 0, 99999, 0));
 
@@ -231,6 +232,7 @@ int TEngine_Match::LoadCamSettings(int n) {
 }
 
 int TEngine_Match::ReloadEngine() {
+    const ConfigFileHold tuning(TuningFile());   // every key from one read of the file
     LoadEngine();
     matchcalls::BallLoadEngine();
     matchcalls::PlayerLoadEngine();

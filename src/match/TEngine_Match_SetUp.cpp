@@ -18,6 +18,7 @@
 #include "match/TEngine_Match_Calls.h"
 #include "services/AppLog.h"
 #include "services/Random.h"
+#include "shell/ConfigFileHold.h"
 #include "shell/ConfigFile.h"
 #include "shell/EngineMode.h"
 #include "shell/ResourceLoaders.h"
@@ -51,6 +52,7 @@ std::string SlotLine(int slot, const std::shared_ptr<TVirodo_Player>& p, int con
 int TEngine_Match::SetUpMatch(const std::shared_ptr<TVirodo_Player>& player1, int controller1,
                               const std::shared_ptr<TVirodo_Player>& player2, int controller2, int surface_,
                               const std::shared_ptr<TFixture>& fixture_, int drillType, int drillLevel) {
+    const ConfigFileHold tuning(TuningFile());   // every key of the set-up from one read of the file
     gEngineMode = ENGINE_MATCH;
     if (player2) {
         AppLog("SetUpMatch: " + SlotLine(0, player1, controller1) + ", " + SlotLine(1, player2, controller2));

@@ -6,6 +6,7 @@
 
 #include "platform/Stream.h"
 #include "services/AppLog.h"
+#include "shell/ConfigFileHold.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
 
@@ -46,7 +47,9 @@ struct Lookup {
 Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase = false) {
     Lookup result;
     std::string bytes;
-    if (!plat::LoadBytes(path, bytes)) return result;
+    bool opened = false;
+    if (!ConfigFileHold::Find(path, opened, bytes)) opened = plat::LoadBytes(path, bytes);
+    if (!opened) return result;
     result.opened = true;
     bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
     const size_t keyLength = lowerKey.size();
@@ -71,6 +74,8 @@ Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase 
 }
 
 }  // namespace
+
+std::string ConfigFilePath(const std::string& path) { return CompletePath(path); }
 
 float LoadVariable(const std::string& path, const std::string& key, float min, float max) {
     const std::string full = CompletePath(path);

@@ -1,9 +1,12 @@
 #pragma once
 // Reads one value from a "key=value" configuration file per call. Keys match without regard to case as a
 // prefix of a line, the last matching line wins, and numbers are always clamped to the caller's range.
-// A path holding neither gAppLoc nor gSaveLoc is read from the data root.
+// A path holding neither gAppLoc nor gSaveLoc is read from the data root. While a ConfigFileHold of the
+// file lives, its bytes are read instead of the disk.
 #include <string>
 
+// The file a reader of path opens: path itself when it holds a root, else path under the data root.
+std::string ConfigFilePath(const std::string& path);
 // The value of key clamped to min..max (max wins when min > max); 0 clamped when missing or unreadable.
 float LoadVariable(const std::string& path, const std::string& key, float min, float max);
 // The same, but a key the file lacks, a value that is not a finite number, or a file that cannot be read

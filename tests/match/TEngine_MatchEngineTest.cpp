@@ -446,7 +446,7 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
     EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 30, 60, 46), 46.0f);
     bool noFile = false, defaulted = false;
     for (const auto& line : TuningLog()) {
-        noFile = noFile || line.find("Could not open file") != std::string::npos;
+        noFile = noFile || line.find("Could not load variable: netheight") != std::string::npos;
         defaulted = defaulted || line.find("no usable value for netheight") != std::string::npos;
     }
     EXPECT_TRUE(noFile);

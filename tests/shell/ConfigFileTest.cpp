@@ -6,6 +6,7 @@
 
 #include "services/AppLog.h"
 #include "shell/ConfigFile.h"
+#include "shell/ConfigFileHold.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -180,4 +181,41 @@ TEST_F(ConfigFileTest, CrLfAndLfFilesReadTheSame) {
         EXPECT_FLOAT_EQ(LoadVariable(lf, key, -10, 10), LoadVariable(crlf, key, -10, 10)) << key;
     }
     EXPECT_EQ(LoadVariableString(lf, "b"), LoadVariableString(crlf, "b"));
+}
+
+// A hold reads its file once: what the readers see meanwhile is the file as it stood when the hold began,
+// also for a file that was missing then; nested holds of the same file share it, and once the last ends
+// the disk is read again.
+TEST_F(ConfigFileTest, AHoldServesItsFileFromOneRead) {
+    const std::string path = File("speed=1\nname=Fast\n");
+    {
+        const ConfigFileHold hold("Settings/Engine.ini");
+        File("speed=2\n");
+        EXPECT_FLOAT_EQ(LoadVariable("Settings/Engine.ini", "speed", 0, 9), 1.0f);
+        EXPECT_FLOAT_EQ(LoadVariableOr(path, "speed", 0, 9, 5), 1.0f);   // the full path is the same file
+        EXPECT_EQ(LoadVariableStringKeepCase("Settings/Engine.ini", "name"), "Fast");
+        {
+            const ConfigFileHold inner(path);
+            File("speed=3\n");
+            EXPECT_FLOAT_EQ(LoadVariable("Settings/Engine.ini", "speed", 0, 9), 1.0f);
+        }
+        EXPECT_FLOAT_EQ(LoadVariable("Settings/Engine.ini", "speed", 0, 9), 1.0f);
+        // Another file is not held.
+        File("speed=4\n", "Settings/Other.ini");
+        EXPECT_FLOAT_EQ(LoadVariable("Settings/Other.ini", "speed", 0, 9), 4.0f);
+    }
+    EXPECT_FLOAT_EQ(LoadVariable("Settings/Engine.ini", "speed", 0, 9), 3.0f);
+
+    std::filesystem::remove(path);
+    {
+        const ConfigFileHold hold("Settings/Engine.ini");
+        File("speed=6\n");
+        gLines.clear();
+        EXPECT_FLOAT_EQ(LoadVariableOr("Settings/Engine.ini", "speed", 0, 9, 5), 5.0f);
+        EXPECT_EQ(LoadVariableString("Settings/Engine.ini", "speed"), "");
+        bool refused = false;
+        for (const std::string& line : gLines) refused = refused || line.find("Could not open file") != std::string::npos;
+        EXPECT_TRUE(refused);
+    }
+    EXPECT_FLOAT_EQ(LoadVariable("Settings/Engine.ini", "speed", 0, 9), 6.0f);
 }

@@ -1,0 +1,23 @@
+#include "shell/ConfigFileHold.h"
+
+#include "platform/Stream.h"
+#include "shell/ConfigFile.h"
+
+ConfigFileHold* ConfigFileHold::innermost = nullptr;
+
+ConfigFileHold::ConfigFileHold(const std::string& path) : full(ConfigFilePath(path)), outer(innermost) {
+    if (!Find(full, opened, bytes)) opened = plat::LoadBytes(full, bytes);
+    innermost = this;
+}
+
+ConfigFileHold::~ConfigFileHold() { innermost = outer; }
+
+bool ConfigFileHold::Find(const std::string& fullPath, bool& isOpen, std::string& held) {
+    for (const ConfigFileHold* h = innermost; h; h = h->outer) {
+        if (h->full != fullPath) continue;
+        isOpen = h->opened;
+        held = h->opened ? h->bytes : std::string();
+        return true;
+    }
+    return false;
+}
