@@ -81,6 +81,8 @@ public:
         int hand = -1;
         int diving = 0;
         float forehand = 0.0f, backhand = 0.0f, serve = 0.0f, volley = 0.0f;
+        // The stroke aims off by its own curl, so a spin shot lands where it was meant (the computer's).
+        bool allowsForCurl = false;
     };
 
     // A zeroed ball appended to `list`.
@@ -115,6 +117,8 @@ public:
     int Hit(float tx, float tz, int shottype, float curl, const Hitter* hitter);
     float GetRequiredPower(float direction, float tx, float tz, float height) const;
     float GetRequiredAngle(float direction, float tx, float tz, float power) const;
+    // Where a launch from the ball's place, flown as the real ball flies with this curl, first comes down.
+    void CurlLanding(float direction, float power, float up, float curl, float& lx, float& lz) const;
 
     // Drawing: every ball's scene objects for a frame, one ball's, and the serve meter (2D).
     static int RenderAll(float tween);

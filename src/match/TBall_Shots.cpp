@@ -72,59 +72,114 @@ float TBall::GetRequiredAngle(float direction, float tx, float tz, float power) 
     return result;
 }
 
-int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter) {
-    shottype = shot;
-    if (y < 2.0f * gBallSize) y = 2.0f * gBallSize;
-    const float direction = GetDirection(x, z, tx, tz);   // kept even where the volley moves the target
-    float h = gShotHeight_Normal;
-    float p = 0.0f;
-    const float volley = Skill(hitter, &Hitter::volley);
-    const float serve = Skill(hitter, &Hitter::serve);
+namespace {
+
+struct Launch {
+    float direction = 0.0f;   // heading, kept even where the volley moves the search's point
+    float up = 0.0f;          // upward speed
+    float power = 0.0f;       // horizontal speed
+};
+
+// The stroke's launch toward the target (tx, tz): its rules read the target, while the heading and the
+// searches aim at it moved by (sx, sz), the allowance for the stroke's curl. Sets the ball's time factor
+// for normal, slice, topspin and serve strokes.
+Launch LaunchToward(TBall& ball, float tx, float tz, float sx, float sz, int shot, const TBall::Hitter* hitter) {
+    Launch l;
+    l.direction = GetDirection(ball.x, ball.z, tx + sx, tz + sz);
+    const float direction = l.direction;
+    float& h = l.up;
+    float& p = l.power;
+    h = TBall::gShotHeight_Normal;
+    const float volley = Skill(hitter, &TBall::Hitter::volley);
+    const float serve = Skill(hitter, &TBall::Hitter::serve);
     switch (shot) {
         case 2:
-            h = gShotHeight_Lob;
-            p = GetRequiredPower(direction, tx, tz, h);
+            h = TBall::gShotHeight_Lob;
+            p = ball.GetRequiredPower(direction, tx + sx, tz + sz, h);
             break;
         case 3:
-            h = gShotHeight_Normal;
             // Deep, or below half the player's height: a plain volley.
-            if (std::fabs(z) > M::gServiceLine1 || y < TVirodo_Player::PlayerHeight() * 0.5f) {
+            if (std::fabs(ball.z) > M::gServiceLine1 || ball.y < TVirodo_Player::PlayerHeight() * 0.5f) {
                 h += 5.0f - volley / 8.0f;
-                p = GetRequiredPower(direction, tx, tz, h);
+                p = ball.GetRequiredPower(direction, tx + sx, tz + sz, h);
             } else {
                 // A high ball near the net: flatter and faster, brought down onto the target.
-                if (CheckBouncePositionIn(static_cast<int>(tx), static_cast<int>(tz)) == 0) {
-                    tx *= 0.75f;
-                    tz *= 0.75f;
+                float ax = tx, az = tz;
+                if (ball.CheckBouncePositionIn(static_cast<int>(tx), static_cast<int>(tz)) == 0) {
+                    ax *= 0.75f;
+                    az *= 0.75f;
                 }
-                p = GetRequiredPower(direction, tx, tz, h) + volley * 2.0f;
-                h = GetRequiredAngle(direction, tx, tz, p);
+                p = ball.GetRequiredPower(direction, ax + sx, az + sz, h) + volley * 2.0f;
+                h = ball.GetRequiredAngle(direction, ax + sx, az + sz, p);
             }
             break;
         case 6:
-            hitspeed = M::gGameSpeed * gServeSpeed + servepower / maxservepower / 4.0f;
-            if (M::servenum == 0) M::AddStatServeCount(1);
-            h = gShotHeight_Serve + 5.0f - serve / 4.0f;
+            ball.hitspeed = M::gGameSpeed * TBall::gServeSpeed + TBall::servepower / TBall::maxservepower / 4.0f;
+            h = TBall::gShotHeight_Serve + 5.0f - serve / 4.0f;
             if (hitter && std::fabs(hitter->z) > M::gBaseLine1 + 100.0f) h += 1.5f;
-            p = GetRequiredPower(direction, tx, tz, h);
-            if (std::fabs(tz) > M::gServiceLine1 && state != SERVED) {
+            p = ball.GetRequiredPower(direction, tx + sx, tz + sz, h);
+            if (std::fabs(tz) > M::gServiceLine1 && ball.state != TBall::SERVED) {
                 p += serve * 2.0f;
-                h = GetRequiredAngle(direction, tx, tz, p);
+                h = ball.GetRequiredAngle(direction, tx + sx, tz + sz, p);
             }
             break;
         default:
-            if (shot == 1) hitspeed = M::gGameSpeed;
-            else if (shot == 4) hitspeed = M::gGameSpeed * gSliceSpeed;
-            else if (shot == 5) hitspeed = M::gGameSpeed * gTopSpinSpeed;
-            h = shot == 4 ? gShotHeight_Slice : shot == 5 ? gShotHeight_TopSpin : gShotHeight_Normal;
+            if (shot == 1) ball.hitspeed = M::gGameSpeed;
+            else if (shot == 4) ball.hitspeed = M::gGameSpeed * TBall::gSliceSpeed;
+            else if (shot == 5) ball.hitspeed = M::gGameSpeed * TBall::gTopSpinSpeed;
+            h = shot == 4 ? TBall::gShotHeight_Slice : shot == 5 ? TBall::gShotHeight_TopSpin : TBall::gShotHeight_Normal;
             if (std::fabs(tz) < M::gServiceLine1) h += 3.5f;
             if (hitter) {
                 if (hitter->hand == 1) h += 5.0f - hitter->backhand / 4.0f;
                 else if (hitter->hand == 0) h += 5.0f - hitter->forehand / 4.0f;
-                p = GetRequiredPower(direction, tx, tz, h);
+                p = ball.GetRequiredPower(direction, tx + sx, tz + sz, h);
             }
             break;
     }
+    return l;
+}
+
+// Passes of the curl allowance; each leaves about a fifth of the miss before it.
+constexpr int kCurlPasses = 4;
+
+}  // namespace
+
+void TBall::CurlLanding(float direction, float power, float up, float curlPerStep, float& lx, float& lz) const {
+    const float rad = direction * (3.14159265358979f / 180.0f);
+    float px = x, py = y, pz = z;
+    float vx = std::cos(rad) * power;
+    float vz = std::sin(rad) * power;
+    float vy = up;
+    const long bound = gGravity * hitspeed > 0.0f ? -1 : kStepsWithoutFall;
+    for (long steps = 0; py > gBallSize && steps != bound; ++steps) {
+        ballphysics::CurlAndMove(px, py, pz, vx, vy, vz, curlPerStep, hitspeed);
+        ballphysics::FrictionAndGravity(vx, vy, vz, gFriction, gGravity, hitspeed);
+    }
+    lx = px;
+    lz = pz;
+}
+
+int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter) {
+    shottype = shot;
+    if (y < 2.0f * gBallSize) y = 2.0f * gBallSize;
+    if (shot == 6 && M::servenum == 0) M::AddStatServeCount(1);
+    Launch l = LaunchToward(*this, tx, tz, 0.0f, 0.0f, shot, hitter);
+    if (hitter && hitter->allowsForCurl && curlIn != 0.0f) {
+        // The searches fly the ball straight; this stroke aims off by what its curl does to that flight,
+        // so that it comes down where the straight one would.
+        float wantx = 0.0f, wantz = 0.0f;
+        CurlLanding(l.direction, l.power, l.up, 0.0f, wantx, wantz);
+        float sx = 0.0f, sz = 0.0f;
+        for (int pass = 0; pass < kCurlPasses; ++pass) {
+            float lx = 0.0f, lz = 0.0f;
+            CurlLanding(l.direction, l.power, l.up, curlIn, lx, lz);
+            sx += wantx - lx;
+            sz += wantz - lz;
+            l = LaunchToward(*this, tx, tz, sx, sz, shot, hitter);
+        }
+    }
+    float h = l.up;
+    float p = l.power;
     if (hitter) {
         // A diving stroke keeps its search and loses pace, so it falls short.
         if (hitter->diving == 1) {
@@ -132,9 +187,9 @@ int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter)
         }
     } else {
         h += 2.5f;
-        p = GetRequiredPower(direction, tx, tz, h);
+        p = GetRequiredPower(l.direction, tx, tz, h);
     }
-    const float rad = direction * (3.14159265358979f / 180.0f);
+    const float rad = l.direction * (3.14159265358979f / 180.0f);
     xvel = std::cos(rad) * p;
     zvel = std::sin(rad) * p;
     yvel = h;

@@ -143,6 +143,7 @@ int TVirodo_Player::HitBall(TBall& ball, int newShottype) {
     hitter.backhand = GetMatchAbility(static_cast<float>(abBackhand));
     hitter.serve = GetMatchAbility(static_cast<float>(abServe));
     hitter.volley = GetMatchAbility(static_cast<float>(abVolley));
+    hitter.allowsForCurl = controller != 1;   // the computer's spin lands on its aim; the human steers his own
     ball.Hit(targetx, targetz, shottype, curl, &hitter);
 
     int slot = -1;

@@ -144,6 +144,57 @@ TEST_F(BallShotsTest, ShotsLandNearTheirTarget) {
     }
 }
 
+// The searches fly the ball straight, but a spin stroke turns in flight: the computer's slice, topspin
+// and curling serves aim off by their own curl and still come down on the target, while the human's
+// stroke keeps its plain heading (he steers his own aim).
+TEST_F(BallShotsTest, ComputerSpinShotsLandOnTheirTargetWhateverTheCurl) {
+    struct Case {
+        const char* what;
+        int shot;
+        float bx, by, bz;
+        float tx, tz;
+        int state;
+    };
+    const Case cases[] = {
+        {"topspin cross court", 5, -200.0f, 90.0f, 1150.0f, 300.0f, -1000.0f, TBall::INPLAY},
+        {"topspin short", 5, 100.0f, 110.0f, -1200.0f, -250.0f, 550.0f, TBall::INPLAY},
+        {"slice deep", 4, 200.0f, 50.0f, 1100.0f, -250.0f, -1100.0f, TBall::INPLAY},
+        {"slice down the line", 4, -350.0f, 80.0f, -1250.0f, -380.0f, 900.0f, TBall::INPLAY},
+        {"serve", 6, 230.0f, 300.0f, -1210.0f, -300.0f, 560.0f, TBall::SERVED},
+    };
+    // The curl of a spin player of skill 0, 11 and 20 with the shipped "curl", either way; a serve's is half.
+    const float curls[] = {0.35f / 23.0f * 3.0f, 0.35f / 23.0f * 14.0f, 0.35f / 23.0f * 23.0f};
+    TBall::servepower = 0.8f * TBall::maxservepower;
+    for (const Case& c : cases) {
+        for (const float base : curls) {
+            for (const float sign : {1.0f, -1.0f}) {
+                const float curl = sign * base * (c.shot == 6 ? 0.5f : 1.0f);
+                SCOPED_TRACE(::testing::Message() << c.what << ", curl " << curl);
+                TBall::ClearAll();
+                TBall::Hitter h = Player(11, c.bz, 0, 14.0f);
+                h.allowsForCurl = true;
+                auto ball = BallAt(c.bx, c.by, c.bz, c.state);
+                ball->Hit(c.tx, c.tz, c.shot, curl, &h);
+                EXPECT_FLOAT_EQ(ball->curl, curl);
+                ball->state = TBall::DEAD;
+                float bx = 0.0f, bz = 0.0f;
+                FlyToBounce(*ball, bx, bz);
+                EXPECT_LT(GetDistance(bx, bz, c.tx, c.tz), 40.0f) << "landed at " << bx << ", " << bz;
+
+                // The human's stroke: the same launch as without curl, so it curls off his aim.
+                h.allowsForCurl = false;
+                auto plain = BallAt(c.bx, c.by, c.bz, c.state);
+                auto straight = BallAt(c.bx, c.by, c.bz, c.state);
+                plain->Hit(c.tx, c.tz, c.shot, curl, &h);
+                straight->Hit(c.tx, c.tz, c.shot, 0.0f, &h);
+                EXPECT_EQ(plain->xvel, straight->xvel);
+                EXPECT_EQ(plain->yvel, straight->yvel);
+                EXPECT_EQ(plain->zvel, straight->zvel);
+            }
+        }
+    }
+}
+
 TEST_F(BallShotsTest, HighVolleyNearTheNetAimsInsideTheCourtAndKeepsItsHeading) {
     auto ball = BallAt(0.0f, 150.0f, -300.0f);
     const TBall::Hitter h = Player(11, -300.0f, 0, 10.0f);
