@@ -139,7 +139,7 @@ Launch LaunchToward(TBall& ball, float tx, float tz, float sx, float sz, int sho
     return l;
 }
 
-// Passes of the curl allowance; each leaves about a fifth of the miss before it.
+// Passes of the curl allowance; each shrinks the miss left by the one before several times over.
 constexpr int kCurlPasses = 4;
 
 }  // namespace

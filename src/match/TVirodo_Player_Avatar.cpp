@@ -67,7 +67,7 @@ constexpr auto Key = &TEngine_Match::Tuning;
 int TVirodo_Player::LoadEngine() {
     // Each range is what a match plays to its end in: the players reach their places and the ball, the
     // strokes meet it and the animations run.
-    gAcceleration = Key("acceleration", 1.2f, 4.0f, 1.5f);
+    gAcceleration = Key("acceleration", 1.2f, 4.0f, 1.3f);
     gFriction = Key("playerfriction", 0.8f, 0.92f, 0.86f);
     gMaximumSpeed = Key("maximumspeed", 8.0f, 20.0f, 13.0f);
     gRunSpeed = 0.4f * gMaximumSpeed;
@@ -79,7 +79,7 @@ int TVirodo_Player::LoadEngine() {
     gBallAnticipation = Key("ballanticipation", 10.0f, 30.0f, 20.0f);
     gShowTarget = static_cast<int>(Key("showtarget", 0.0f, 1.0f, 1.0f));
     gPlayerMaxError = static_cast<int>(Key("playermaxerror", 0.0f, 150.0f, 60.0f));
-    gComMaxError = static_cast<int>(Key("commaxerror", 0.0f, 100.0f, 7.0f));
+    gComMaxError = static_cast<int>(Key("commaxerror", 0.0f, 100.0f, 17.0f));
     gVolleyHeight = Key("volleyheight", 0.4f, 0.9f, 0.6f);
     gSmashHeight = Key("smashheight", 1.0f, 1.6f, 1.3f);
     gDiveSpeed = Key("divespeed", 1.0f, 3.0f, 2.0f);

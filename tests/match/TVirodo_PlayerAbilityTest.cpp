@@ -128,7 +128,7 @@ protected:
 TEST_F(PlayerTuningTest, MissingKeysGiveTheShippedValuesAndIntegersTruncate) {
     Write("showtarget=0.9\nswingwidth=80.7\nanimspeed=250\n");
     TP::LoadEngine();
-    EXPECT_FLOAT_EQ(TP::gAcceleration, 1.5f);
+    EXPECT_FLOAT_EQ(TP::gAcceleration, 1.3f);
     EXPECT_FLOAT_EQ(TP::gFriction, 0.86f);
     EXPECT_FLOAT_EQ(TP::gMaximumSpeed, 13.0f);
     EXPECT_FLOAT_EQ(TP::gRunSpeed, 0.4f * 13.0f);
