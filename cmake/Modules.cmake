@@ -37,6 +37,16 @@ function(cv_module module)
     set(srcs "${stub}")
   endif()
   add_library(${name} STATIC ${srcs})
+  # Eight sources to a compiled unit: they share most of their headers, which a unit reads and generates once.
+  # Names at file scope must therefore differ across a module's files. The GL extension loader's header must
+  # come before any other GL header, so the files that use it stay out of the units.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  foreach(f IN LISTS srcs)
+    file(STRINGS "${f}" gl_loader REGEX "#include [<\"](GL/glew\\.h|platform/GfxInternal\\.h)[>\"]")
+    if(gl_loader)
+      set_source_files_properties("${f}" TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   set(CV_MODULE_TARGETS "${CV_MODULE_TARGETS};${name}" CACHE INTERNAL "")
 endfunction()
@@ -57,6 +67,8 @@ function(cv_module_tests dir)
       continue()
     endif()
     add_executable(${exe} ${srcs})
+    # Test files too are compiled eight to a unit (see cv_module).
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_link_libraries(${exe} PRIVATE cv_all cv_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE CV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests"
                                               CV_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"

@@ -3,6 +3,7 @@
 # and runs each one for a fixed time, several side by side.
 #   bash scripts/fuzz.sh                  every target for FUZZ_SECONDS seconds (default 30)
 #   bash scripts/fuzz.sh save 3600        one target (fuzz/save.cpp) for an hour
+#   FUZZ_STEP=build bash scripts/fuzz.sh  only the build; FUZZ_STEP=run only the runs, of a build made before
 # A crash, a leak, a timeout or running out of memory fails the run. The input that did it is left as
 # build-fuzz/fuzz-findings/<target>/crash-* (or leak-*, timeout-*, oom-*); replay it with
 #   build-fuzz/fuzz/fuzz_<target> build-fuzz/fuzz-findings/<target>/crash-...
@@ -15,10 +16,14 @@ JOBS="${FUZZ_JOBS:-$(nproc)}"
 
 # FUZZ_ASSETS_FROM names a build folder whose generated assets the fuzz build takes instead of making its own
 # (the test run passes its build).
-CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCV_FUZZ=ON -DCV_BUILD_TESTS=OFF -DCV_BUILD_BENCH=OFF \
-  -DCV_ASSETS_FROM="${FUZZ_ASSETS_FROM:-}" \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" > /dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target cv_fuzz_all
+STEP="${FUZZ_STEP:-all}"
+if [ "$STEP" != "run" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCV_FUZZ=ON -DCV_BUILD_TESTS=OFF -DCV_BUILD_BENCH=OFF \
+    -DCV_ASSETS_FROM="${FUZZ_ASSETS_FROM:-}" \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" > /dev/null
+  cmake --build "$BUILD" -j "$(nproc)" --target cv_fuzz_all
+fi
+if [ "$STEP" = "build" ]; then exit 0; fi
 
 if [ -n "$ONLY" ]; then
   targets=("$ONLY")

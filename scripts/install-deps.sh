@@ -11,4 +11,4 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libxml2-dev libpng-dev libjpeg-dev libfreetype-dev libogg-dev libvorbis-dev zlib1g-dev \
   libcairo2-dev fonts-dejavu-core \
   libgtest-dev libgmock-dev googletest libbenchmark-dev \
-  xvfb xauth xdotool x11-utils imagemagick mesa-utils vorbis-tools
+  xvfb xauth xdotool x11-utils imagemagick mesa-utils vorbis-tools procps

@@ -12,11 +12,26 @@ export SDL_AUDIODRIVER=dummy
 export SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 export MESA_EXTENSION_OVERRIDE="-GL_EXT_framebuffer_sRGB -GL_ARB_framebuffer_sRGB"
 unset DISPLAY
+FUZZ=0
+if [ "${SKIP_FUZZ:-0}" != "1" ]; then FUZZ=1; fi
+if [ "$FUZZ" = "1" ]; then
+  # The fuzz build (clang) takes the generated assets of the test build as they are. It runs beside the tests
+  # at the lowest priority, on what they leave idle (the drives wait on the game much of the time).
+  FUZZ_ASSETS_FROM="$(cd "$BUILD_DIR" && pwd)" FUZZ_STEP=build \
+    nice -n 19 bash scripts/fuzz.sh > "$BUILD_DIR/fuzz-build.log" 2>&1 &
+  FUZZ_BUILD=$!
+  # A failed test run ends the script: the build goes with it, children first.
+  kill_tree() { local c; for c in $(pgrep -P "$1"); do kill_tree "$c"; done; kill "$1" 2>/dev/null || true; }
+  trap 'kill_tree "$FUZZ_BUILD"' EXIT
+fi
 xvfb-run -a -s "-screen 0 1024x768x24" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
-if [ "${SKIP_FUZZ:-0}" != "1" ]; then
-  # The fuzz build takes the generated assets of the test build as they are.
-  export FUZZ_ASSETS_FROM="$(cd "$BUILD_DIR" && pwd)"
-  unset BUILD_DIR
-  bash scripts/fuzz.sh
+if [ "$FUZZ" = "1" ]; then
+  if ! wait "$FUZZ_BUILD"; then
+    tail -n 60 "$BUILD_DIR/fuzz-build.log"
+    echo "the fuzz build failed (its log: $BUILD_DIR/fuzz-build.log)"
+    exit 1
+  fi
+  trap - EXIT
+  FUZZ_STEP=run bash scripts/fuzz.sh
 fi

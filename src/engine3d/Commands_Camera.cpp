@@ -4,12 +4,6 @@
 #include "engine3d/TLight.h"
 #include "engine3d/TSprite.h"
 
-namespace {
-
-bool OptionalOk(const TEntityPtr& e) { return !e || !e->freed; }
-
-}  // namespace
-
 TCameraPtr CreateCamera(const TEntityPtr& parent) { return OptionalOk(parent) ? TCamera::CreateCamera(parent) : nullptr; }
 int CameraViewport(const TEntityPtr& c, int x, int y, int w, int h) {
     if (auto cam = Live<TCamera>(c)) cam->CameraViewport(x, y, w, h);

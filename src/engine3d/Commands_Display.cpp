@@ -14,10 +14,6 @@ TEntity* LiveEntity(const TEntityPtr& e) {
     return (e && !e->freed) ? e.get() : nullptr;
 }
 
-// An entity argument that may be null (the world), but never freed.
-bool OptionalOk(const TEntityPtr& e) {
-    return !e || !e->freed;
-}
 
 }  // namespace
 

@@ -4,12 +4,6 @@
 #include "engine3d/TMesh.h"
 #include "engine3d/TSurface.h"
 
-namespace {
-
-bool OptionalOk(const TEntityPtr& e) { return !e || !e->freed; }
-
-}  // namespace
-
 TMeshPtr CreateMesh(const TEntityPtr& parent) { return OptionalOk(parent) ? TMesh::CreateMesh(parent) : nullptr; }
 TMeshPtr CreateCube(const TEntityPtr& parent) { return OptionalOk(parent) ? TMesh::CreateCube(parent) : nullptr; }
 TMeshPtr CreateSphere(int segs, const TEntityPtr& parent) {

@@ -190,6 +190,9 @@ std::shared_ptr<T> Live(const std::shared_ptr<TEntity>& e) {
     return std::dynamic_pointer_cast<T>(e);
 }
 
+// An entity argument that may be null (the world), but never freed.
+inline bool OptionalOk(const std::shared_ptr<TEntity>& e) { return !e || !e->freed; }
+
 class TPivot : public TEntity {
 public:
     static std::shared_ptr<TPivot> CreatePivot(const EntityPtr& parent = nullptr);

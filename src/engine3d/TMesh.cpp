@@ -13,12 +13,6 @@
 #include <cmath>
 
 
-namespace {
-
-constexpr int kMaxSurfaceVertices = 65536;   // 16-bit triangle corners
-
-}  // namespace
-
 TMesh::TMesh() : col_tree(std::make_shared<TColTree>()) {}
 
 TMesh::~TMesh() = default;

@@ -13,6 +13,9 @@ class TBrush;
 class TBone;
 struct TColTree;
 
+// A surface holds at most this many vertices: its triangles name their corners in 16 bits.
+inline constexpr int kMaxSurfaceVertices = 65536;
+
 class TMesh : public TEntity {
 public:
     using SurfaceList = std::vector<std::shared_ptr<TSurface>>;

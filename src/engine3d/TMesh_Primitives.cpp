@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kMaxSurfaceVertices = 65536;
-
 struct CubeVertex {
     float x, y, z, nx, ny, nz, u, v;
 };

@@ -3,15 +3,15 @@
 #include "platform/Input.h"
 
 namespace {
-bool KnownButton(int button) { return button >= 0 && button < TQorControlMapButton::JOYBUTTONS; }
+bool KnownPadButton(int button) { return button >= 0 && button < TQorControlMapButton::JOYBUTTONS; }
 }  // namespace
 
 float TQorControlMapButton::GetValue(int port) {
-    return KnownButton(gButton) && plat::JoyDown(gButton, port) ? 1.0f : 0.0f;
+    return KnownPadButton(gButton) && plat::JoyDown(gButton, port) ? 1.0f : 0.0f;
 }
 
 int TQorControlMapButton::GetHits(int port) {
-    return KnownButton(gButton) ? plat::JoyHit(gButton, port) : 0;
+    return KnownPadButton(gButton) ? plat::JoyHit(gButton, port) : 0;
 }
 
 std::unique_ptr<TQorControlMapButton> TQorControlMapButton::Create(int button, int axis, int range) {

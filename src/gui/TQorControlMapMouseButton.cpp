@@ -3,15 +3,15 @@
 #include "platform/Input.h"
 
 namespace {
-bool KnownButton(int button) { return button >= 1 && button <= 3; }
+bool KnownMouseButton(int button) { return button >= 1 && button <= 3; }
 }  // namespace
 
 float TQorControlMapMouseButton::GetValue(int /*port*/) {
-    return KnownButton(gButton) && plat::MouseDown(gButton) ? 1.0f : 0.0f;
+    return KnownMouseButton(gButton) && plat::MouseDown(gButton) ? 1.0f : 0.0f;
 }
 
 int TQorControlMapMouseButton::GetHits(int /*port*/) {
-    return KnownButton(gButton) ? plat::MouseHit(gButton) : 0;
+    return KnownMouseButton(gButton) ? plat::MouseHit(gButton) : 0;
 }
 
 std::unique_ptr<TQorControlMapMouseButton> TQorControlMapMouseButton::Create(int button, int axis, int range) {

@@ -11,6 +11,10 @@
 #include "platform/Audio.h"
 
 class TBall;
+
+// The bound on a flight's steps used only when the tuning gives no fall (gravity or time scale 0 or unreadable):
+// no flight could come down.
+inline constexpr long kStepsWithoutFall = 20000;
 using TBallPtr = std::shared_ptr<TBall>;
 
 class TBall {

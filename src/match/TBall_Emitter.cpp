@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine3d/Commands_Display.h"
+#include "engine3d/EngineMath.h"
 #include "engine3d/TMesh.h"
 #include "engine3d/TSprite.h"
 #include "engine3d/Commands_Mesh.h"
@@ -16,12 +17,6 @@
 
 std::unique_ptr<TBall_Emitter::List> TBall_Emitter::list;
 int TBall_Emitter::lastballtime = 0;
-
-namespace {
-
-constexpr double CDEG = 3.14159265358979323846 / 180.0;
-
-}  // namespace
 
 int TBall_Emitter::Create(float nx, float ny, float nz, float ndirec, float nscope1, float nscope2, int ndelay,
                           float nmove, int nballs) {
@@ -94,7 +89,7 @@ int TBall_Emitter::Emit() {
 int TBall_Emitter::GetShotPosition(int& px, int& pz) const {
     const float base = TEngine_Match::gBaseLine1;
     const int d = Rand(static_cast<int>(1.75f * base), static_cast<int>(2.0f * base));
-    px = static_cast<int>(x + static_cast<float>(std::cos(shootdirec * CDEG)) * static_cast<float>(d));
-    pz = static_cast<int>(z + static_cast<float>(std::sin(shootdirec * CDEG)) * static_cast<float>(d));
+    px = static_cast<int>(x + static_cast<float>(std::cos(shootdirec * kDegToRad)) * static_cast<float>(d));
+    pz = static_cast<int>(z + static_cast<float>(std::sin(shootdirec * kDegToRad)) * static_cast<float>(d));
     return 0;
 }

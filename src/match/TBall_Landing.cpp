@@ -8,9 +8,6 @@
 
 namespace {
 
-// Used only when the tuning gives no fall (gravity or time scale 0 or unreadable): no flight could end.
-constexpr long kStepsWithoutFall = 20000;
-
 // An upper bound on the steps until a ball at height y, rising at vy, comes down to the ball size. The
 // vertical motion depends on gravity alone, so the bound is exact up to its margin and never cuts a real
 // flight short; with no fall it is the fixed bound above.

@@ -17,9 +17,6 @@ using M = TEngine_Match;
 
 constexpr float kNoDistance = 100000000.0f;
 
-// Used only when the tuning gives no fall (gravity or time scale 0): no flight could come down.
-constexpr long kStepsWithoutFall = 20000;
-
 // Flies a copy of the ball from (x, y, z) along the heading at the horizontal speed and upward speed,
 // without curl, until it is no higher than `stop`; gives the distance from the landing point to the
 // target. With a fall every flight comes down; without one it is judged where it stands after a bound.

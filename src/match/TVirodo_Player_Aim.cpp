@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "career/TVirodo_Player.h"
+#include "engine3d/EngineMath.h"
 #include "engine3d/TEntity.h"
 #include "gui/TQorPad.h"
 #include "match/TBall.h"
@@ -11,12 +12,6 @@
 #include "services/LineIntersection.h"
 #include "services/TInterceptPoint.h"
 #include "shell/Drawing.h"
-
-namespace {
-
-constexpr double CDEG = 3.14159265358979323846 / 180.0;
-
-}  // namespace
 
 int TVirodo_Player::UpdateTarget() {
     using M = TEngine_Match;
@@ -33,8 +28,8 @@ int TVirodo_Player::UpdateTarget() {
     const float m = qorpad ? qorpad->StickDown(0, -1) : 0.0f;
     const float e = static_cast<float>(gPlayerMaxError);
     float rate = gTargetGroove;
-    const float cx = static_cast<float>(std::cos(-d * CDEG));
-    const float sz = static_cast<float>(std::sin(-d * CDEG));
+    const float cx = static_cast<float>(std::cos(-d * kDegToRad));
+    const float sz = static_cast<float>(std::sin(-d * kDegToRad));
     float a = 0.0f;
     float w = 0.0f;
     bool frozen = false;

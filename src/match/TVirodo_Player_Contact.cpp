@@ -7,6 +7,7 @@
 #include "career/TCareerLinks.h"
 #include "career/TScreenMessage.h"
 #include "career/TVirodo_Player.h"
+#include "engine3d/EngineMath.h"
 #include "engine3d/TEntity.h"
 #include "match/TBall.h"
 #include "match/TEngine_Match.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double CDEG = 3.14159265358979323846 / 180.0;
 
 std::string Upper(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -130,8 +130,8 @@ int TVirodo_Player::HitBall(TBall& ball, int newShottype) {
         r = static_cast<float>(Rnd(0.0, bound));
     }
     const int a = Rand(1, 360);
-    targetx += r * static_cast<float>(std::cos(a * CDEG));
-    targetz += r * static_cast<float>(std::sin(a * CDEG));
+    targetx += r * static_cast<float>(std::cos(a * kDegToRad));
+    targetz += r * static_cast<float>(std::sin(a * kDegToRad));
 
     TBall::Hitter hitter;
     hitter.id = id;

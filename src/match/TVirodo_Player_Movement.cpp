@@ -6,6 +6,7 @@
 #include "career/TCareerLinks.h"
 #include "career/TScreenMessage.h"
 #include "career/TVirodo_Player.h"
+#include "engine3d/EngineMath.h"
 #include "engine3d/TEntity.h"
 #include "gui/TQorPad.h"
 #include "match/TBall.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-constexpr double CDEG = 3.14159265358979323846 / 180.0;
 
-float CosD(float a) { return static_cast<float>(std::cos(a * CDEG)); }
-float SinD(float a) { return static_cast<float>(std::sin(a * CDEG)); }
+float CosD(float a) { return static_cast<float>(std::cos(a * kDegToRad)); }
+float SinD(float a) { return static_cast<float>(std::sin(a * kDegToRad)); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ int TVirodo_Player::UpdateMovement() {
     float h = GetHittingDirection();
     const int q = mesh ? mesh->AnimSeq() : 0;
     if (mesh && (q == CANIM_WALK || q == CANIM_RUN)) {
-        h = static_cast<float>(std::atan2(zvel, xvel) / CDEG) + 90.0f;
+        h = static_cast<float>(std::atan2(zvel, xvel) / kDegToRad) + 90.0f;
     }
     const float diff = GetDiffBetweenTwoAngles(direction, h, 0);
     direction += diff * 0.3f;

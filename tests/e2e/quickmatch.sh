@@ -37,7 +37,7 @@ court_ok() {
     esac
 }
 
-printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
+printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=30\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
     >"$SETTINGS"
 start 1
 WIN="$(wait_window)" || fail "the settings dialog did not open"

@@ -35,7 +35,7 @@ wait_exit || fail "Escape did not end the program"
 cmp -s "$SETTINGS" "$WORK/expected.ini" || fail "Escape changed the settings file"
 
 # --- Run 2: window mode and logging on; Enter opens the game display; a quit request ends it. ---
-printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
+printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=30\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
     >"$SETTINGS"
 start 2
 WIN="$(wait_window)" || fail "the settings dialog did not open the second time"

@@ -31,7 +31,7 @@ void WriteFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::vector<std::string>& LogLines() {
+std::vector<std::string>& OptionsLogLines() {
     static std::vector<std::string> lines;
     return lines;
 }
@@ -150,11 +150,11 @@ TEST_F(OptionsFile, AnUnreadableFileLoadsTheDefaultsAndIsRewritten) {
         O::difficulty = 0;
         O::vol_Music = 0;
         O::j_Pause = {0, 0};
-        LogLines().clear();
-        AppLogMode(1, [](const std::string& line) { LogLines().push_back(line); });
+        OptionsLogLines().clear();
+        AppLogMode(1, [](const std::string& line) { OptionsLogLines().push_back(line); });
         O::LoadOptions();
         AppLogMode(0, nullptr);
-        const std::vector<std::string>& log = LogLines();
+        const std::vector<std::string>& log = OptionsLogLines();
         EXPECT_EQ(O::difficulty, 2) << c.what;
         EXPECT_EQ(O::sets, 1) << c.what;
         EXPECT_EQ(O::games, 3) << c.what;

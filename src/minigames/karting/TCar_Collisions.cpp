@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "career/TCareerLinks.h"
+#include "minigames/karting/KartMath.h"
 #include "minigames/karting/TCar.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
@@ -11,9 +12,6 @@
 #include "services/LineIntersection.h"
 
 namespace {
-
-double CosD(double d) { return std::cos(d * M_PI / 180.0); }
-double SinD(double d) { return std::sin(d * M_PI / 180.0); }
 
 void PlayCrash(const TCar& car, const plat::SoundPtr& sound, float f) {
     const float fx = TCareerLinks::Get().SoundFxVolume() / 100.0f;

@@ -7,6 +7,7 @@
 #include "career/TProfile.h"
 #include "gui/TQorPadStick.h"
 #include "gui/qorpad.h"
+#include "minigames/karting/KartMath.h"
 #include "minigames/karting/TCar.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-double CosD(double d) { return std::cos(d * M_PI / 180.0); }
-double SinD(double d) { return std::sin(d * M_PI / 180.0); }
 // Constants are the 32-bit values of their decimals.
 constexpr float K011 = 0.11f;
 constexpr float K035 = 0.35f;

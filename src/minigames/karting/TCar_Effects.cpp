@@ -3,17 +3,13 @@
 #include <cmath>
 
 #include "career/TCareerLinks.h"
+#include "minigames/karting/KartMath.h"
 #include "minigames/karting/TCar.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
-
-namespace {
-double CosD(double d) { return std::cos(d * M_PI / 180.0); }
-double SinD(double d) { return std::sin(d * M_PI / 180.0); }
-}  // namespace
 
 int TCar::DoEngineSound() {
     if (!chn_MyEngine) chn_MyEngine = plat::AllocChannel();

@@ -16,8 +16,8 @@ plat::ImagePtr TParticle::img;
 plat::ImagePtr TParticle::imgBits;
 
 namespace {
-float CosD(double d) { return static_cast<float>(std::cos(d * M_PI / 180.0)); }
-float SinD(double d) { return static_cast<float>(std::sin(d * M_PI / 180.0)); }
+float CosF(double d) { return static_cast<float>(std::cos(d * M_PI / 180.0)); }
+float SinF(double d) { return static_cast<float>(std::sin(d * M_PI / 180.0)); }
 }  // namespace
 
 int TParticle::SetUpParticleImage() {
@@ -48,8 +48,8 @@ TParticlePtr TParticle::CreateParticle(int x, int y, float xvel, float yvel, flo
 int TParticle::Collision(int x, int y, float direction, float speed, const std::string& colour) {
     const int n = Rand(2, 5);
     for (int i = 0; i < n; ++i) {
-        const float xv = CosD(direction) * speed + static_cast<float>(Rnd(-2.0, 2.0));
-        const float yv = SinD(direction) * speed + static_cast<float>(Rnd(-2.0, 2.0));
+        const float xv = CosF(direction) * speed + static_cast<float>(Rnd(-2.0, 2.0));
+        const float yv = SinF(direction) * speed + static_cast<float>(Rnd(-2.0, 2.0));
         int r = 205, g = 205, b = 205;
         if (Rand(1, 2) == 1) HexColour(colour, r, g, b);
         const int im = Rand(1, 4) - 1;

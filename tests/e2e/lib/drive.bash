@@ -39,11 +39,12 @@ e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
     SHOTS=0
 }
 
-# e2e_init, then settings for a window of 800 x 600 with the debug log on.
+# e2e_init, then settings for a window of 800 x 600 with the debug log on. The window keeps to 30 frames a
+# second: software GL at 60 takes a core of its own, and drives share the machine's cores side by side.
 drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
     e2e_init "$@"
     mkdir -p "$USER_ROOT/Settings"
-    printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
+    printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=30\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
         >"$SETTINGS"
 }
 

@@ -6,6 +6,7 @@
 #include "engine3d/collision/CollisionInfo.h"
 
 using namespace collision;
+using kt::ExpectVec;
 using kt::Soup;
 
 namespace {
@@ -52,12 +53,6 @@ MeshCollider Floor() {
     Soup s;
     s.square({0, 0, 0}, {0, 1, 0}, 100);
     return s.build();
-}
-
-void ExpectVec(const Vector& v, float x, float y, float z, float tol = 1e-4f) {
-    EXPECT_NEAR(v.x, x, tol);
-    EXPECT_NEAR(v.y, y, tol);
-    EXPECT_NEAR(v.z, z, tol);
 }
 
 }  // namespace

@@ -2,12 +2,20 @@
 // Small geometry builders shared by the kernel tests.
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine3d/collision/CollisionKernel.h"
 #include "engine3d/collision/MeshCollider.h"
 
 namespace kt {
 
 using collision::Vector;
+
+inline void ExpectVec(const Vector& v, float x, float y, float z, float tol = 1e-4f) {
+    EXPECT_NEAR(v.x, x, tol);
+    EXPECT_NEAR(v.y, y, tol);
+    EXPECT_NEAR(v.z, z, tol);
+}
 
 // Triangles (with their own three vertices each) gathered into one collider, all in surface 1.
 struct Soup {

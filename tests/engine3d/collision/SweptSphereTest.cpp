@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "KernelFixtures.h"
 #include "engine3d/collision/SweptSphere.h"
 
 using namespace collision;
+using kt::ExpectVec;
 
 namespace {
 
@@ -12,12 +14,6 @@ namespace {
 const Vector F0(-100, 0, -100), F1(-100, 0, 100), F2(100, 0, 0);
 // A triangle in y = 0 with a corner at the origin and an edge along x = 0 (front up).
 const Vector T0(0, 0, 0), T1(0, 0, 10), T2(10, 0, 0);
-
-void ExpectVec(const Vector& v, float x, float y, float z, float tol = 1e-4f) {
-    EXPECT_NEAR(v.x, x, tol);
-    EXPECT_NEAR(v.y, y, tol);
-    EXPECT_NEAR(v.z, z, tol);
-}
 
 }  // namespace
 
