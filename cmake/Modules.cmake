@@ -67,8 +67,12 @@ function(cv_module_tests dir)
       continue()
     endif()
     add_executable(${exe} ${srcs})
-    # Test files too are compiled eight to a unit (see cv_module).
+    # Test files too are compiled eight to a unit (see cv_module). Fixtures in a file's anonymous namespace are
+    # then in a file the compiler does not take for the main one, which it would warn of for every test.
     set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_link_libraries(${exe} PRIVATE cv_all cv_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE CV_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests"
                                               CV_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"

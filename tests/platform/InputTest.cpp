@@ -124,8 +124,12 @@ TEST_F(PlatformInput, ClickShorterThanAFrameIsHeldForOneFrame) {
             EXPECT_TRUE(plat::MouseDown(1)) << "held for the whole frame";
         }
         plat::PollSystem();
-        if (askedInFrame == 1) EXPECT_FALSE(plat::MouseDown(1));
-        if (askedInFrame == 2) EXPECT_TRUE(plat::MouseDown(1));
+        if (askedInFrame == 1) {
+            EXPECT_FALSE(plat::MouseDown(1));
+        }
+        if (askedInFrame == 2) {
+            EXPECT_TRUE(plat::MouseDown(1));
+        }
         plat::PollSystem();
         EXPECT_FALSE(plat::MouseDown(1));
         EXPECT_EQ(plat::MouseHit(1), 1);

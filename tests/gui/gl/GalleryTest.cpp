@@ -271,7 +271,9 @@ TEST_F(GalleryTest, TextWiderThanItsRoom) {
         } else {
             EXPECT_EQ(line.substr(line.size() - 3), "...") << c.text;
             EXPECT_LT(line.size(), c.text.size() + 3) << c.text;
-            if (c.room > 20) EXPECT_LE(plat::TextWidth(line), c.room) << c.text;
+            if (c.room > 20) {
+                EXPECT_LE(plat::TextWidth(line), c.room) << c.text;
+            }
         }
     }
 
