@@ -24,8 +24,14 @@ if [ "$FUZZ" = "1" ]; then
   kill_tree() { local c; for c in $(pgrep -P "$1"); do kill_tree "$c"; done; kill "$1" 2>/dev/null || true; }
   trap 'kill_tree "$FUZZ_BUILD"' EXIT
 fi
+# End-to-end drives at once: half the cores, at least two.
+DRIVES=$(( $(nproc) / 2 ))
+if [ "$DRIVES" -lt 2 ]; then DRIVES=2; fi
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"drives": [{"id": "x", "slots": %d}]}]}\n' "$DRIVES" \
+  > "$BUILD_DIR/drives.json"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600 \
+    --resource-spec-file "$BUILD_DIR/drives.json"
 if [ "$FUZZ" = "1" ]; then
   if ! wait "$FUZZ_BUILD"; then
     tail -n 60 "$BUILD_DIR/fuzz-build.log"

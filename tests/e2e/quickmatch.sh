@@ -107,8 +107,12 @@ for SURF in 1 2 3; do
     [ "$(colours "$OUT/$P-loading.png")" -gt 16 ] || fail "surface $SURF: the loading screen is blank"
 
     step "ResetStatesAll" 'press "$GAME" space' || fail "surface $SURF: continue did not leave the loading screen"
-    sleep 1.5
-    shot "$GAME" "$P-prematch"
+    # A busy machine may take some frames to draw the next screen: look again for up to 15 s.
+    for _ in $(seq 1 10); do
+        sleep 1.5
+        shot "$GAME" "$P-prematch"
+        cmp -s "$OUT/$P-loading.png" "$OUT/$P-prematch.png" || break
+    done
     cmp -s "$OUT/$P-loading.png" "$OUT/$P-prematch.png" && fail "surface $SURF: the loading screen stayed up"
 
     step '^Play.\?$' 'press "$GAME" space' || fail "surface $SURF: continue did not start play"
