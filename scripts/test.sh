@@ -27,11 +27,11 @@ fi
 # End-to-end drives at once: half the cores, at least two.
 DRIVES=$(( $(nproc) / 2 ))
 if [ "$DRIVES" -lt 2 ]; then DRIVES=2; fi
+SPEC="$(cd "$BUILD_DIR" && pwd)/drives.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"drives": [{"id": "x", "slots": %d}]}]}\n' "$DRIVES" \
-  > "$BUILD_DIR/drives.json"
+  > "$SPEC"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600 \
-    --resource-spec-file "$BUILD_DIR/drives.json"
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600 --resource-spec-file "$SPEC"
 if [ "$FUZZ" = "1" ]; then
   if ! wait "$FUZZ_BUILD"; then
     tail -n 60 "$BUILD_DIR/fuzz-build.log"
