@@ -24,8 +24,9 @@ if [ "$FUZZ" = "1" ]; then
   kill_tree() { local c; for c in $(pgrep -P "$1"); do kill_tree "$c"; done; kill "$1" 2>/dev/null || true; }
   trap 'kill_tree "$FUZZ_BUILD"' EXIT
 fi
-# End-to-end drives at once: half the cores, at least two.
-DRIVES=$(( $(nproc) / 2 ))
+# End-to-end drives at once: a quarter of the cores, at least two. Each keeps about a core busy, with bursts
+# of its software GL threads; more at once beside the sanitizers' tests starve the game of frames.
+DRIVES=$(( $(nproc) / 4 ))
 if [ "$DRIVES" -lt 2 ]; then DRIVES=2; fi
 SPEC="$(cd "$BUILD_DIR" && pwd)/drives.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"drives": [{"id": "x", "slots": %d}]}]}\n' "$DRIVES" \
