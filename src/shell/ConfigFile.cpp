@@ -47,9 +47,7 @@ struct Lookup {
 Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase = false) {
     Lookup result;
     std::string bytes;
-    bool opened = false;
-    if (!ConfigFileHold::Find(path, opened, bytes)) opened = plat::LoadBytes(path, bytes);
-    if (!opened) return result;
+    if (!ConfigFileHold::Read(path, bytes)) return result;
     result.opened = true;
     bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
     const size_t keyLength = lowerKey.size();

@@ -6,8 +6,14 @@
 ConfigFileHold* ConfigFileHold::innermost = nullptr;
 
 ConfigFileHold::ConfigFileHold(const std::string& path) : full(ConfigFilePath(path)), outer(innermost) {
-    if (!Find(full, opened, bytes)) opened = plat::LoadBytes(full, bytes);
+    opened = Read(full, bytes);
     innermost = this;
+}
+
+bool ConfigFileHold::Read(const std::string& fullPath, std::string& bytes) {
+    bool opened = false;
+    if (!Find(fullPath, opened, bytes)) opened = plat::LoadBytes(fullPath, bytes);
+    return opened;
 }
 
 ConfigFileHold::~ConfigFileHold() { innermost = outer; }

@@ -15,6 +15,8 @@ public:
     // True when a hold covers the full path; then `opened` tells whether its file could be read and
     // `bytes` is what it held.
     static bool Find(const std::string& fullPath, bool& opened, std::string& bytes);
+    // The held bytes of the full path, or the file read now; false when it cannot be read.
+    static bool Read(const std::string& fullPath, std::string& bytes);
 
 private:
     std::string full;
