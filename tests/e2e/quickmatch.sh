@@ -39,8 +39,8 @@ court_ok() {
 
 printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=30\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
     >"$SETTINGS"
-start 1
-WIN="$(wait_window)" || fail "the settings dialog did not open"
+start_dialog 1
+WIN="$DIALOG"
 sleep 1.0
 press "$WIN" Return
 GAME=""

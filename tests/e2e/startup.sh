@@ -9,8 +9,8 @@ set -u
 e2e_init "$1" "$2" e2e-startup
 
 # --- Run 1: a fresh user folder gets the default settings; Escape leaves without a change. ---
-start 1
-WIN="$(wait_window)" || fail "the settings dialog did not open"
+start_dialog 1
+WIN="$DIALOG"
 sleep 1.5
 [ -f "$SETTINGS" ] || fail "no settings file at $SETTINGS"
 printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=60\r\nfullscreen=1\r\nlowdetail=0\r\nlanguage=en\r\ndebug=0\r\n' \
@@ -37,8 +37,8 @@ cmp -s "$SETTINGS" "$WORK/expected.ini" || fail "Escape changed the settings fil
 # --- Run 2: window mode and logging on; Enter opens the game display; a quit request ends it. ---
 printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=30\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
     >"$SETTINGS"
-start 2
-WIN="$(wait_window)" || fail "the settings dialog did not open the second time"
+start_dialog 2
+WIN="$DIALOG"
 sleep 1.0
 shot "$WIN" dialog-debug
 press "$WIN" Return

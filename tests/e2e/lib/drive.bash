@@ -84,6 +84,13 @@ drive_cleanup() {
 
 fail() {
     echo "FAIL: $*" >&2
+    # What the program last printed, so that a failure in a CI log can be read without its files.
+    local err
+    err="$(ls -t "$OUT"/stderr-*.txt 2>/dev/null | head -n 1)"
+    if [ -n "$err" ] && [ -s "$err" ]; then
+        echo "its last lines on standard error ($(basename "$err")):" >&2
+        tail -n 15 "$err" >&2
+    fi
     [ -n "${LOG:-}" ] && [ -f "$LOG" ] && cp "$LOG" "$OUT/" 2>/dev/null
     if [ -n "${GAME:-}" ] && [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then
         timeout 20 import -window "$GAME" "$OUT/at-failure.png" 2>/dev/null
@@ -144,20 +151,28 @@ colours() {
     convert "$1" -format %k info:
 }
 
+# Starts run $1 of the program and puts its settings dialog's window id in DIALOG. A program that ends
+# before its dialog without a sanitizer report (a busy X server can refuse the display connection) is
+# started again, twice at most; what it printed is shown either way.
+start_dialog() {   # run name
+    local attempt
+    for attempt in 1 2 3; do
+        start "$1"
+        DIALOG="$(wait_window)" && return 0
+        echo "the program ended before its settings dialog ($1, attempt $attempt); it printed:" >&2
+        tail -n 20 "$OUT/stderr-$1.txt" >&2 2>/dev/null
+        grep -q -E "ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer" "$OUT/stderr-$1.txt" 2>/dev/null && break
+        sleep 2
+    done
+    fail "no settings dialog ($1)"
+}
+
 # Starts the program, passes the settings dialog with Enter and waits (bounded; the machine may be busy)
 # for the title screen on the game display. A dialog that has not yet taken the key is given it again.
 open_game() {   # run name
     rm -f "$LOG"
-    start "$1"
-    local win
-    if ! win="$(wait_window)"; then
-        # A busy X server can refuse the display connection; the program then ends before its dialog.
-        grep -q "x11 not available" "$OUT/stderr-$1.txt" 2>/dev/null || fail "no settings dialog ($1)"
-        echo "the X server refused the display ($1); starting again" >&2
-        sleep 2
-        start "$1"
-        win="$(wait_window)" || fail "no settings dialog ($1)"
-    fi
+    start_dialog "$1"
+    local win="$DIALOG"
     sleep 1.0
     press "$win" Return
     local tries=0
