@@ -5,13 +5,17 @@
 
 namespace ballphysics {
 
+// Degrees and radians in the float arithmetic the flight has always used.
+inline constexpr float kDegToRadF = 3.14159265358979f / 180.0f;
+inline constexpr float kRadToDegF = 180.0f / 3.14159265358979f;
+
 // Curl then move: turns the horizontal heading by curl degrees (its speed unchanged) and moves by the
 // velocity, all scaled by hitspeed.
 inline void CurlAndMove(float& px, float& py, float& pz, float& vx, float vy, float& vz, float curl,
                         float hitspeed) {
     const float speed = std::sqrt(vx * vx + vz * vz);
-    const float heading = std::atan2(vz, vx) * (180.0f / 3.14159265358979f) + curl * hitspeed;
-    const float rad = heading * (3.14159265358979f / 180.0f);
+    const float heading = std::atan2(vz, vx) * kRadToDegF + curl * hitspeed;
+    const float rad = heading * kDegToRadF;
     vx = std::cos(rad) * speed;
     vz = std::sin(rad) * speed;
     px += vx * hitspeed;

@@ -18,11 +18,11 @@ using M = TEngine_Match;
 constexpr float kNoDistance = 100000000.0f;
 
 // Flies a copy of the ball from (x, y, z) along the heading at the horizontal speed and upward speed,
-// without curl, until it is no higher than `stop`; gives the distance from the landing point to the
-// target. With a fall every flight comes down; without one it is judged where it stands after a bound.
-float LandingDistance(float x, float y, float z, float hitspeed, float direction, float speed, float up,
-                      float stop, float tx, float tz) {
-    const float rad = direction * (3.14159265358979f / 180.0f);
+// turning by `curl` degrees a step (0: straight), until it is no higher than `stop`; gives where it comes
+// down. With a fall every flight comes down; without one it is judged where it stands after a bound.
+void FlyToLanding(float x, float y, float z, float hitspeed, float direction, float speed, float up, float curl,
+                  float stop, float& lx, float& lz) {
+    const float rad = direction * ballphysics::kDegToRadF;
     float vx = std::cos(rad) * speed;
     float vz = std::sin(rad) * speed;
     float vy = up;
@@ -30,12 +30,25 @@ float LandingDistance(float x, float y, float z, float hitspeed, float direction
     const float friction = TBall::gFriction;
     const long bound = gravity * hitspeed > 0.0f ? -1 : kStepsWithoutFall;
     for (long steps = 0; y > stop && steps != bound; ++steps) {
-        x += vx * hitspeed;
-        y += vy * hitspeed;
-        z += vz * hitspeed;
+        if (curl != 0.0f) {
+            ballphysics::CurlAndMove(x, y, z, vx, vy, vz, curl, hitspeed);
+        } else {
+            x += vx * hitspeed;
+            y += vy * hitspeed;
+            z += vz * hitspeed;
+        }
         ballphysics::FrictionAndGravity(vx, vy, vz, friction, gravity, hitspeed);
     }
-    return GetDistance(tx, tz, x, z);
+    lx = x;
+    lz = z;
+}
+
+// The distance from a straight flight's landing to the target.
+float LandingDistance(float x, float y, float z, float hitspeed, float direction, float speed, float up,
+                      float stop, float tx, float tz) {
+    float lx = 0.0f, lz = 0.0f;
+    FlyToLanding(x, y, z, hitspeed, direction, speed, up, 0.0f, stop, lx, lz);
+    return GetDistance(tx, tz, lx, lz);
 }
 
 float Skill(const TBall::Hitter* h, float TBall::Hitter::*skill) { return h ? h->*skill : 0.0f; }
@@ -142,18 +155,7 @@ constexpr int kCurlPasses = 4;
 }  // namespace
 
 void TBall::CurlLanding(float direction, float power, float up, float curlPerStep, float& lx, float& lz) const {
-    const float rad = direction * (3.14159265358979f / 180.0f);
-    float px = x, py = y, pz = z;
-    float vx = std::cos(rad) * power;
-    float vz = std::sin(rad) * power;
-    float vy = up;
-    const long bound = gGravity * hitspeed > 0.0f ? -1 : kStepsWithoutFall;
-    for (long steps = 0; py > gBallSize && steps != bound; ++steps) {
-        ballphysics::CurlAndMove(px, py, pz, vx, vy, vz, curlPerStep, hitspeed);
-        ballphysics::FrictionAndGravity(vx, vy, vz, gFriction, gGravity, hitspeed);
-    }
-    lx = px;
-    lz = pz;
+    FlyToLanding(x, y, z, hitspeed, direction, power, up, curlPerStep, gBallSize, lx, lz);
 }
 
 int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter) {
@@ -186,7 +188,7 @@ int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter)
         h += 2.5f;
         p = GetRequiredPower(l.direction, tx, tz, h);
     }
-    const float rad = l.direction * (3.14159265358979f / 180.0f);
+    const float rad = l.direction * ballphysics::kDegToRadF;
     xvel = std::cos(rad) * p;
     zvel = std::sin(rad) * p;
     yvel = h;
