@@ -29,9 +29,19 @@ if(NOT EXISTS "${CV_SUITES_LIST}" OR "${CV_SUITES_EXE}" IS_NEWER_THAN "${CV_SUIT
   file(WRITE "${CV_SUITES_LIST}" "${suites}")
 endif()
 file(READ "${CV_SUITES_LIST}" suites)
+# Suites that run for a minute or more under the sanitizers (whole matches, mostly) start before the short
+# ones: left for the end, one of them ran alone on one core for minutes while the other cores sat idle.
+set(long_suites "test_match_gl:Table/SimulatedMatchCase" "test_match_gl:TuningRange" "test_shell_gl:GameLinksMatch"
+    "test_screens_gl:LayoutFit" "test_match_gl:SimulatedMatch" "test_match_gl:MatchCourt"
+    "test_minigames_karting:KartRace" "test_match:PlayerContactTest")
 foreach(suite IN LISTS suites)
   set(name "${CV_SUITES_NAME}:${suite}")
   add_test("${name}" "${CV_SUITES_CMAKE}" -E env ${CV_SUITES_ENV} "${CV_SUITES_EXE}" "--gtest_filter=${suite}.*")
   set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${CV_SUITES_DIR}" LABELS "${CV_SUITES_LABELS}"
                        TIMEOUT "${CV_SUITES_TIMEOUT}")
+  list(FIND long_suites "${name}" rank)
+  if(rank GREATER -1)
+    math(EXPR cost "1000 - ${rank}")   # in the order listed, longest first
+    set_tests_properties("${name}" PROPERTIES COST ${cost})
+  endif()
 endforeach()
