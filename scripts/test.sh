@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers on, and runs every test: logic and offscreen GL tests,
 # the tests that need a real X server inside one Xvfb, and the end-to-end drives side by side, each with an X
-# server of its own. Then every fuzz target runs for 30 seconds (scripts/fuzz.sh; SKIP_FUZZ=1 leaves that out
-# while iterating).
+# server of its own. The fuzz targets build beside the tests; then each runs for 30 seconds (scripts/fuzz.sh;
+# SKIP_FUZZ=1 leaves that out while iterating).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SKIP_INSTALL:-0}" != "1" ]; then bash scripts/install-deps.sh; fi
@@ -12,8 +12,8 @@ export SDL_AUDIODRIVER=dummy
 export SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 export MESA_EXTENSION_OVERRIDE="-GL_EXT_framebuffer_sRGB -GL_ARB_framebuffer_sRGB"
 unset DISPLAY
-FUZZ=0
-if [ "${SKIP_FUZZ:-0}" != "1" ]; then FUZZ=1; fi
+FUZZ=1
+if [ "${SKIP_FUZZ:-0}" = "1" ]; then FUZZ=0; fi
 if [ "$FUZZ" = "1" ]; then
   # The fuzz build (clang) takes the generated assets of the test build as they are. It runs beside the tests
   # at the lowest priority, on what they leave idle (the drives wait on the game much of the time).

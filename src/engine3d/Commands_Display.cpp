@@ -14,7 +14,6 @@ TEntity* LiveEntity(const TEntityPtr& e) {
     return (e && !e->freed) ? e.get() : nullptr;
 }
 
-
 }  // namespace
 
 int Graphics3D(int width, int height, int depth, int mode, int rate) {

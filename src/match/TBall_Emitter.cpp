@@ -89,7 +89,7 @@ int TBall_Emitter::Emit() {
 int TBall_Emitter::GetShotPosition(int& px, int& pz) const {
     const float base = TEngine_Match::gBaseLine1;
     const int d = Rand(static_cast<int>(1.75f * base), static_cast<int>(2.0f * base));
-    px = static_cast<int>(x + static_cast<float>(std::cos(shootdirec * kDegToRad)) * static_cast<float>(d));
-    pz = static_cast<int>(z + static_cast<float>(std::sin(shootdirec * kDegToRad)) * static_cast<float>(d));
+    px = static_cast<int>(x + static_cast<float>(CosDeg(shootdirec)) * static_cast<float>(d));
+    pz = static_cast<int>(z + static_cast<float>(SinDeg(shootdirec)) * static_cast<float>(d));
     return 0;
 }

@@ -28,8 +28,8 @@ int TVirodo_Player::UpdateTarget() {
     const float m = qorpad ? qorpad->StickDown(0, -1) : 0.0f;
     const float e = static_cast<float>(gPlayerMaxError);
     float rate = gTargetGroove;
-    const float cx = static_cast<float>(std::cos(-d * kDegToRad));
-    const float sz = static_cast<float>(std::sin(-d * kDegToRad));
+    const float cx = static_cast<float>(CosDeg(-d));
+    const float sz = static_cast<float>(SinDeg(-d));
     float a = 0.0f;
     float w = 0.0f;
     bool frozen = false;

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 std::string Upper(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return text;
@@ -130,8 +129,8 @@ int TVirodo_Player::HitBall(TBall& ball, int newShottype) {
         r = static_cast<float>(Rnd(0.0, bound));
     }
     const int a = Rand(1, 360);
-    targetx += r * static_cast<float>(std::cos(a * kDegToRad));
-    targetz += r * static_cast<float>(std::sin(a * kDegToRad));
+    targetx += r * static_cast<float>(CosDeg(a));
+    targetz += r * static_cast<float>(SinDeg(a));
 
     TBall::Hitter hitter;
     hitter.id = id;

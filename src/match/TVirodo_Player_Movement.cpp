@@ -14,14 +14,6 @@
 #include "services/Random.h"
 #include "shell/Drawing.h"
 
-namespace {
-
-
-float CosD(float a) { return static_cast<float>(std::cos(a * kDegToRad)); }
-float SinD(float a) { return static_cast<float>(std::sin(a * kDegToRad)); }
-
-}  // namespace
-
 float TVirodo_Player::GetSpeed() const { return std::sqrt(xvel * xvel + zvel * zvel); }
 
 float TVirodo_Player::GetHittingDirection() const { return z >= 0.0f ? 0.0f : 180.0f; }
@@ -67,8 +59,8 @@ int TVirodo_Player::UpdateMovement() {
     if (state == 0 && GetDistance(x, z, desx, desz) < 500.0f) cap = gRunSpeed;
 
     if (d > 0.2f && !PlayerHitting()) {
-        xvel += CosD(a) * d * acc;
-        zvel -= SinD(a) * d * acc;
+        xvel += static_cast<float>(CosDeg(a)) * d * acc;
+        zvel -= static_cast<float>(SinDeg(a)) * d * acc;
     } else if (PlayerDiving() && mesh && mesh->AnimTime() < 22.0f) {
         const bool back = mesh->AnimSeq() == CANIM_BACKHAND_DIVE;
         const bool plus = (z >= 0.0f) == back;   // backhand on +z and forehand on -z push toward +x

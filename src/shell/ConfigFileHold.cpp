@@ -11,19 +11,12 @@ ConfigFileHold::ConfigFileHold(const std::string& path) : full(ConfigFilePath(pa
 }
 
 bool ConfigFileHold::Read(const std::string& fullPath, std::string& bytes) {
-    bool opened = false;
-    if (!Find(fullPath, opened, bytes)) opened = plat::LoadBytes(fullPath, bytes);
-    return opened;
+    for (const ConfigFileHold* h = innermost; h; h = h->outer) {
+        if (h->full != fullPath) continue;
+        bytes = h->opened ? h->bytes : std::string();
+        return h->opened;
+    }
+    return plat::LoadBytes(fullPath, bytes);
 }
 
 ConfigFileHold::~ConfigFileHold() { innermost = outer; }
-
-bool ConfigFileHold::Find(const std::string& fullPath, bool& isOpen, std::string& held) {
-    for (const ConfigFileHold* h = innermost; h; h = h->outer) {
-        if (h->full != fullPath) continue;
-        isOpen = h->opened;
-        held = h->opened ? h->bytes : std::string();
-        return true;
-    }
-    return false;
-}

@@ -12,10 +12,8 @@ public:
     ConfigFileHold(const ConfigFileHold&) = delete;
     ConfigFileHold& operator=(const ConfigFileHold&) = delete;
 
-    // True when a hold covers the full path; then `opened` tells whether its file could be read and
-    // `bytes` is what it held.
-    static bool Find(const std::string& fullPath, bool& opened, std::string& bytes);
-    // The held bytes of the full path, or the file read now; false when it cannot be read.
+    // The bytes of the full path: those its innermost hold keeps, else the file read now. False when the
+    // file could not be read, now or when it was held.
     static bool Read(const std::string& fullPath, std::string& bytes);
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "minigames/karting/KartMath.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TTrack.h"
 #include "platform/Draw2D.h"
@@ -14,11 +15,6 @@
 std::list<TParticlePtr> TParticle::list;
 plat::ImagePtr TParticle::img;
 plat::ImagePtr TParticle::imgBits;
-
-namespace {
-float CosF(double d) { return static_cast<float>(std::cos(d * M_PI / 180.0)); }
-float SinF(double d) { return static_cast<float>(std::sin(d * M_PI / 180.0)); }
-}  // namespace
 
 int TParticle::SetUpParticleImage() {
     img = LoadMyImage("Driving/Media/Cars/Spark.png", -1);
@@ -48,8 +44,8 @@ TParticlePtr TParticle::CreateParticle(int x, int y, float xvel, float yvel, flo
 int TParticle::Collision(int x, int y, float direction, float speed, const std::string& colour) {
     const int n = Rand(2, 5);
     for (int i = 0; i < n; ++i) {
-        const float xv = CosF(direction) * speed + static_cast<float>(Rnd(-2.0, 2.0));
-        const float yv = SinF(direction) * speed + static_cast<float>(Rnd(-2.0, 2.0));
+        const float xv = static_cast<float>(CosD(direction)) * speed + static_cast<float>(Rnd(-2.0, 2.0));
+        const float yv = static_cast<float>(SinD(direction)) * speed + static_cast<float>(Rnd(-2.0, 2.0));
         int r = 205, g = 205, b = 205;
         if (Rand(1, 2) == 1) HexColour(colour, r, g, b);
         const int im = Rand(1, 4) - 1;
