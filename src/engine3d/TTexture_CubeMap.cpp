@@ -33,6 +33,8 @@ void FillFaces(TTexture& tex, const plat::TPixmap& strip, int width) {
     tex.width = tex.frame_images[0]->width();
     tex.height = tex.frame_images[0]->height();
     tex.no_frames = 1;
+    // Faces have level 0 only, whatever the record held before and whatever the mipmap flag says.
+    tex.no_mipmaps = 0;
     tex.gltex.assign(1, 0u);
 }
 
@@ -44,19 +46,26 @@ std::shared_ptr<TTexture> LoadCubeMapTexture(const std::string& file_in, int fla
         AppLog("Cannot find cube map: " + file);
         return nullptr;
     }
-    auto image = plat::LoadPixmap(file);
-    if (!image || image->width() < 6) {
-        AppLog("Cannot use cube map strip: " + file);
-        return nullptr;
-    }
-    const int side = image->width() / 6;
-    if (side != image->height()) AppLog("Cube map faces are not square: " + file);
     if (!tex) tex = std::make_shared<TTexture>();
+    const std::string prev_file = tex->file, prev_abs = tex->file_abs;
+    const int prev_flags = tex->flags;
     tex->file = file;
     tex->file_abs = TTexture::FileAbs(file);
     tex->flags = flags;
     tex->FilterFlags();
+    // A cached cube map is returned without reading its file again.
     if (auto hit = tex->TexInList(); hit && hit != tex) return hit;
+    // Decoded before the record enters the cache: a strip that cannot be used leaves no broken entry.
+    auto image = plat::LoadPixmap(file);
+    if (!image || image->width() < 6) {
+        AppLog("Cannot use cube map strip: " + file);
+        tex->file = prev_file;
+        tex->file_abs = prev_abs;
+        tex->flags = prev_flags;
+        return nullptr;
+    }
+    const int side = image->width() / 6;
+    if (side != image->height()) AppLog("Cube map faces are not square: " + file);
     tex->pixmap = TTexture::PrepareAlpha(image, tex->flags);
     FillFaces(*tex, *tex->pixmap, side);
     if (std::find(TTexture::tex_list.begin(), TTexture::tex_list.end(), tex) == TTexture::tex_list.end())

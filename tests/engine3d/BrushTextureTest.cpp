@@ -2,10 +2,12 @@
 #include "engine3d/TBrush.h"
 #include "engine3d/TMesh.h"
 #include "engine3d/TSurface.h"
+#include "engine3d/TTexture_CubeMap.h"
 #include "platform/FileSystem.h"
 #include "platform/Pixmap.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <unistd.h>
 
@@ -275,6 +277,40 @@ TEST_F(TextureTest, CubeMapStripsPreparedAndCutAsFlatTextures) {
         EXPECT_EQ(face.ReadPixel(1, 3) >> 24, uint32_t(c.blackAlpha)) << c.flags;
         EXPECT_EQ(face.ReadPixel(6, 3) >> 24, uint32_t(c.greyAlpha)) << c.flags;
     }
+}
+
+// A record filled as a cube map has level 0 only, whatever it held before, from either builder; and a cube map
+// already loaded comes from the cache without its file being read again.
+TEST_F(TextureTest, CubeMapsHaveNoMipmapsAndComeFromTheCache) {
+    WriteBMP("faces.bmp", 48, 8, 0xff406080);
+    struct Case {
+        const char* builder;
+        std::function<std::shared_ptr<TTexture>(std::shared_ptr<TTexture>)> fill;
+    };
+    const Case cases[] = {
+        {"created", [](std::shared_ptr<TTexture> t) { return CreateCubeMapTexture(8, 8, 128 | 8, std::move(t)); }},
+        {"loaded", [](std::shared_ptr<TTexture> t) { return LoadCubeMapTexture("faces.bmp", 128 | 8, std::move(t)); }},
+    };
+    for (const Case& c : cases) {
+        auto record = TTexture::CreateTexture(100, 60, 8, 1);
+        ASSERT_EQ(record->CountMipmaps(), 7) << c.builder;
+        auto cube = c.fill(record);
+        ASSERT_EQ(cube, record) << c.builder;
+        EXPECT_EQ(cube->CountMipmaps(), 0) << c.builder;
+        EXPECT_EQ(cube->MipmapWidth(0), 8) << c.builder;
+        EXPECT_EQ(cube->MipmapWidth(1), 0) << c.builder;
+        record->FreeTexture();
+    }
+
+    auto first = LoadCubeMapTexture("faces.bmp", 128, nullptr);
+    ASSERT_TRUE(first);
+    Put("faces.bmp", "no longer an image");
+    EXPECT_EQ(LoadCubeMapTexture("faces.bmp", 128, nullptr), first);
+    EXPECT_EQ(TTexture::LoadTexture("faces.bmp", 128), first);
+    // Without a cached match the file is read, and one that does not decode leaves nothing in the cache.
+    const size_t before = TTexture::tex_list.size();
+    EXPECT_EQ(LoadCubeMapTexture("faces.bmp", 128 | 4, nullptr), nullptr);
+    EXPECT_EQ(TTexture::tex_list.size(), before);
 }
 
 TEST(TextureSettingsTest, LayerSettingsAndMipmapLevelSizes) {
