@@ -1,5 +1,6 @@
 #include "engine3d/ModelReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine3d/ModelReader_State.h"
@@ -150,8 +151,8 @@ void ModelReaderState::FollowDepth(int before) {
 }
 
 bool ModelReaderState::EntityRoom(size_t at) {
-    if (model.nodes.size() < size_t(ModelReader::MAX_ENTITIES)) return true;
-    Problem(at, "entity beyond the 4,096 a model may hold dropped");
+    if (model.nodes.size() < size_t(std::max(budgets.entities, 0))) return true;
+    Problem(at, "entity beyond the " + std::to_string(budgets.entities) + " a model may hold dropped");
     return false;
 }
 
@@ -161,9 +162,10 @@ int ModelReaderState::MakeEntity(QmdNode::Kind kind) {
     n.kind = kind;
     n.level = level < 0 ? 0 : level;
     const int index = int(model.nodes.size());
-    // The first entity hangs under the caller's parent. Any later one without a parent (a second top-level
-    // node, or the children of nodes that made no entity) hangs under the root, so it goes with the model.
-    n.parent = index == 0 ? -1 : (level > 0 && parentEntity >= 0 ? parentEntity : 0);
+    // The first entity hangs under the caller's parent. A later one hangs under parentEntity only inside a
+    // node; at the top level (a second top-level node, its bone) or under nodes that made no entity it has
+    // none, and the loader frees it with the root.
+    n.parent = index > 0 && level > 0 ? parentEntity : -1;
     if (n.parent >= 0) lastChild[size_t(n.parent)] = index;
     model.nodes.push_back(std::move(n));
     lastChild.push_back(-1);
@@ -184,12 +186,17 @@ void ModelReaderState::Mesh() {
 
 bool ModelReader::Parse(const std::string& bytes, const std::string& label, const std::string& modelDir,
                         QmdModel& out, const TextureResolver& resolver) {
+    return Parse(bytes, label, modelDir, out, resolver, Budgets());
+}
+
+bool ModelReader::Parse(const std::string& bytes, const std::string& label, const std::string& modelDir,
+                        QmdModel& out, const TextureResolver& resolver, const Budgets& budgets) {
     out = QmdModel();
     if (bytes.size() < 4 || bytes.compare(0, 4, "QMDF") != 0) {
         AppLog("Model " + label + " at byte 0: not a model file", APPLOG_ERROR);
         return false;
     }
-    ModelReaderState st(bytes, label, modelDir, resolver, out);
+    ModelReaderState st(bytes, label, modelDir, resolver, budgets, out);
     st.pos = 8;
     const int32_t version = st.ReadInt();
     if (version / 100 > 0) {
@@ -198,10 +205,8 @@ bool ModelReader::Parse(const std::string& bytes, const std::string& label, cons
     }
     st.curTag = "QMDF";
     // Keys may take room in proportion to the file, with a floor for small files of long animations.
-    st.keyBudget = std::max<int64_t>(int64_t(bytes.size()) * 64, 4 << 20);
-    // Every surface copies its range of the vertex list, so many small triangle runs over one large list
-    // could copy it again and again: the copies share a budget of one vertex per byte of the file.
-    st.vertexBudget = std::max<int64_t>(int64_t(bytes.size()), 1 << 18);
+    st.keyBudget = std::max<int64_t>(int64_t(bytes.size()) * budgets.keysPerByte, budgets.keyFloor);
+    st.vertexBudget = budgets.vertices;
     st.Walk();
     return true;
 }

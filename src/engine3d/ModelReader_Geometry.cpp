@@ -14,18 +14,18 @@ void ModelReaderState::Vertices() {
     const int32_t setSize = std::clamp(setSizeRead, 0, ModelReader::MAX_SET_SIZE);
     if (setSizeRead > setSize) Problem(pos - 4, "texture sets of " + std::to_string(setSizeRead) + " values read as 3");
     const int64_t droppedBytes = setSize > 0 && sets > 2 ? int64_t(sets - 2) * setSize * 4 : 0;
+    int64_t dropped = 0;
+    size_t firstDropped = 0;
     while (RecordsFollow()) {
-        scratch.coords.push_back(ReadFloat());
-        scratch.coords.push_back(ReadFloat());
-        scratch.coords.push_back(ReadFloat());
+        const size_t at = pos;
+        float xyz[3];
+        for (float& c : xyz) c = ReadFloat();
         if (vertFlags & 1)
             for (float& n : lastNormal) n = ReadFloat();
         if (vertFlags & 2) {
             for (int i = 0; i < 3; ++i) lastColour[i] = ReadFloat() * 255;
             lastColour[3] = ReadFloat();
         }
-        scratch.norm.insert(scratch.norm.end(), lastNormal, lastNormal + 3);
-        scratch.col.insert(scratch.col.end(), lastColour, lastColour + 4);
         // One carried u, v, w for every set: a set shorter than three keeps the rest from the set before.
         float uv[2][2] = {{0, 0}, {0, 0}};
         for (int s = 0; s < std::min(sets, 2); ++s) {
@@ -38,10 +38,22 @@ void ModelReaderState::Vertices() {
             pos = size_t(std::min(lastSet, int64_t(bytes.size())));
             for (int k = 0; k < setSize; ++k) lastTex[k] = ReadFloat();
         }
+        // A list longer than all the surfaces of a model may hold keeps its head; the carried values above
+        // still follow every record.
+        if (scratch.no_verts >= budgets.vertices) {
+            if (dropped++ == 0) firstDropped = at;
+            continue;
+        }
+        scratch.coords.insert(scratch.coords.end(), xyz, xyz + 3);
+        scratch.norm.insert(scratch.norm.end(), lastNormal, lastNormal + 3);
+        scratch.col.insert(scratch.col.end(), lastColour, lastColour + 4);
         scratch.tex0.insert(scratch.tex0.end(), uv[0], uv[0] + 2);
         scratch.tex1.insert(scratch.tex1.end(), uv[1], uv[1] + 2);
         ++scratch.no_verts;
     }
+    if (dropped > 0)
+        Problem(firstDropped, std::to_string(dropped) + " vertices beyond the " + std::to_string(budgets.vertices) +
+                                  " a model may hold dropped");
 }
 
 void ModelReaderState::Triangles() {
@@ -82,8 +94,13 @@ void ModelReaderState::Triangles() {
         surf.vmin = lo, surf.vmax = hi;
         fileTris.insert(fileTris.end(), c, c + 3);
     }
-    if (!(vertFlags & 1)) surf.needs_normals = true;
-    if (PeekTag() != "TRIS") TrimSurface();
+    // The end of a run over a vertex list without normals computes them for every surface of the mesh so
+    // far, earlier runs' read normals included; later runs keep what they read.
+    if (PeekTag() != "TRIS") {
+        if (!(vertFlags & 1))
+            for (QmdSurface& s : mesh.surfaces) s.needs_normals = true;
+        TrimSurface();
+    }
 }
 
 // Keeps vertices vmin..vmax of the vertex list and renumbers the corners from vmin. A surface without
@@ -96,7 +113,7 @@ void ModelReaderState::TrimSurface() {
     if (fileTris.empty()) return;
     const int m = s.vmin, count = s.vmax - s.vmin + 1;
     if (count > vertexBudget) {
-        Problem(pos, "surface of " + std::to_string(count) + " vertices beyond what the file's size allows dropped");
+        Problem(pos, "surface of " + std::to_string(count) + " vertices beyond what the file may hold dropped");
         fileTris.clear();
         // Its range goes with its vertices: weights address a surface's vertices through it.
         const QmdSurface empty;

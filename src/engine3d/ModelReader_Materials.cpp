@@ -1,4 +1,6 @@
 // TEXS and BRUS: the texture and brush tables.
+#include <algorithm>
+
 #include "engine3d/ModelReader_State.h"
 #include "platform/FileSystem.h"
 #include "services/AppLog.h"
@@ -28,6 +30,8 @@ std::string ModelReader::DefaultResolve(const std::string& path, const std::stri
 }
 
 void ModelReaderState::Textures() {
+    int dropped = 0;
+    size_t firstDropped = 0;
     while (RecordsFollow()) {
         const size_t at = pos;
         QmdTexture t;
@@ -37,6 +41,11 @@ void ModelReaderState::Textures() {
         t.u_pos = ReadFloat(), t.v_pos = ReadFloat();
         t.u_scale = ReadFloat(), t.v_scale = ReadFloat();
         const float rotation = ReadFloat();
+        // Records past the bound are read (the next one starts after them) but neither looked up nor kept.
+        if (model.textures.size() >= size_t(std::max(budgets.textures, 0))) {
+            if (dropped++ == 0) firstDropped = at;
+            continue;
+        }
         if (t.flags & 65536) t.flags -= 65536, t.coords = 1;
         t.angle = float(double(rotation) * 57.29577951308232);
         const std::string joined = ModelReader::JoinTexturePath(modelDir, t.file);
@@ -46,6 +55,9 @@ void ModelReaderState::Textures() {
             t.path = resolver ? resolver(joined, modelDir) : ModelReader::DefaultResolve(joined, modelDir);
         model.textures.push_back(std::move(t));
     }
+    if (dropped > 0)
+        Problem(firstDropped, std::to_string(dropped) + " texture records beyond the " +
+                                  std::to_string(budgets.textures) + " a model may hold dropped");
 }
 
 void ModelReaderState::Brushes() {
@@ -57,13 +69,22 @@ void ModelReaderState::Brushes() {
         SkipRecords();
         return;
     }
+    int dropped = 0;
+    size_t firstDropped = 0;
     while (RecordsFollow()) {
+        const size_t recAt = pos;
         QmdBrush b;
         b.name = ReadString();
         b.red = ReadFloat(), b.green = ReadFloat(), b.blue = ReadFloat();
         b.alpha = ReadFloat(), b.shine = ReadFloat();
         b.blend = ReadInt(), b.fx = ReadInt();
         b.no_texs = layers;
+        if (model.brushes.size() >= size_t(std::max(budgets.brushes, 0))) {
+            // Read past, so that the next record starts where it should, and dropped.
+            for (int i = 0; i < layers; ++i) ReadInt();
+            if (dropped++ == 0) firstDropped = recAt;
+            continue;
+        }
         for (int i = 0; i < layers; ++i) {
             const size_t idAt = pos;
             const int32_t id = ReadInt();
@@ -75,6 +96,9 @@ void ModelReaderState::Brushes() {
         }
         model.brushes.push_back(std::move(b));
     }
+    if (dropped > 0)
+        Problem(firstDropped, std::to_string(dropped) + " brush records beyond the " +
+                                  std::to_string(budgets.brushes) + " a model may hold dropped");
 }
 
 }  // namespace e3d

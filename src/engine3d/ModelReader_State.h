@@ -14,6 +14,7 @@ struct ModelReaderState {
     const std::string& label;
     const std::string& modelDir;
     const ModelReader::TextureResolver& resolver;
+    const ModelReader::Budgets& budgets;
     QmdModel& model;
     size_t pos = 0;
 
@@ -45,8 +46,8 @@ struct ModelReaderState {
     int logged = 0;
 
     ModelReaderState(const std::string& b, const std::string& l, const std::string& dir,
-                     const ModelReader::TextureResolver& r, QmdModel& m)
-        : bytes(b), label(l), modelDir(dir), resolver(r), model(m) {}
+                     const ModelReader::TextureResolver& r, const ModelReader::Budgets& budget, QmdModel& m)
+        : bytes(b), label(l), modelDir(dir), resolver(r), budgets(budget), model(m) {}
 
     static QmdNode ZeroNode() {
         QmdNode n;

@@ -35,7 +35,7 @@ struct QmdSurface {
     std::vector<uint16_t> tris;  // corners as the file lists them, renumbered from vmin
     int vmin = 1000000, vmax = 0;
     int brush = -1;              // brush table index of the TRIS chunk, -1 none
-    bool needs_normals = false;  // its vertex list carried no normals: compute smooth ones
+    bool needs_normals = false;  // a run of its mesh over a list without normals ended after it: compute them
     int no_tris() const { return int(tris.size() / 3); }
 };
 
@@ -59,7 +59,7 @@ struct QmdKeys {
 struct QmdNode {
     enum Kind { MESH, BONE } kind = MESH;
     std::string name;
-    int parent = -1;             // index into nodes, -1 for the root (which takes the loader's parent)
+    int parent = -1;             // index into nodes, -1 none (the root takes the loader's parent)
     float px = 0, py = 0, pz = 0, sx = 1, sy = 1, sz = 1;   // engine frame (z negated)
     float qw = 1, qx = 0, qy = 0, qz = 0;                   // as read (the loader converts)
     int level = 0;               // nesting depth of its NODE chunk

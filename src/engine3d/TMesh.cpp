@@ -108,6 +108,9 @@ void TMesh::FreeEntity() {
     TEntity::FreeEntity();
     anim_surf_list.clear();
     bones.clear();
+    const std::vector<EntityPtr> companions = std::move(loaded_with);
+    loaded_with.clear();
+    for (const auto& e : companions) e->FreeEntity();
 }
 
 int TMesh::EntityBlend(int blend) {

@@ -27,6 +27,9 @@ public:
     SurfaceList anim_surf_list;
     int no_bones = 0;
     std::vector<std::shared_ptr<TBone>> bones;
+    // Entities its model file made outside its tree (a second top-level node, a top-level bone): they hang
+    // under nothing, yet belong to the model, so freeing the mesh frees them.
+    std::vector<EntityPtr> loaded_with;
     TMatrix mat_sp;
     std::shared_ptr<TColTree> col_tree;
     int reset_bounds = 1;

@@ -160,6 +160,7 @@ std::shared_ptr<TMesh> TModel::Build(const QmdModel& model, const std::shared_pt
     for (size_t i = 0; i < model.nodes.size(); ++i) {
         const QmdNode& n = model.nodes[i];
         TEntity* up = i == 0 ? parent.get() : (n.parent >= 0 ? made[size_t(n.parent)].get() : nullptr);
+        const bool companion = i > 0 && !up;
         if (n.kind == QmdNode::MESH) {
             auto mesh = std::make_shared<TMesh>();
             mesh->class_name = "Mesh";
@@ -170,6 +171,7 @@ std::shared_ptr<TMesh> TModel::Build(const QmdModel& model, const std::shared_pt
             AddSurfaces(*mesh, n, brushes);
             AddAnimation(*mesh, n);
             made[i] = mesh;
+            if (companion) static_cast<TMesh&>(*made[0]).loaded_with.push_back(mesh);
         } else {
             auto bone = std::make_shared<TBone>();
             CopyNodeValues(*bone, n);
@@ -177,6 +179,7 @@ std::shared_ptr<TMesh> TModel::Build(const QmdModel& model, const std::shared_pt
             SetUpBone(*bone, n);
             bone->EntityListAdd(TEntity::entity_list);
             made[i] = bone;
+            if (companion) static_cast<TMesh&>(*made[0]).loaded_with.push_back(bone);
         }
     }
     // Each mesh's bones by number; a number no bone took stays empty. no_bones stays 0: the skeleton's users

@@ -14,6 +14,7 @@
 #include "engine3d/TSurface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,6 +31,17 @@ std::shared_ptr<TMesh> BuildFrom(const ModelDesc& desc, const std::shared_ptr<TE
 }
 
 const std::string kModels = std::string(CV_DATA_ROOT_DIR) + "Media/Models/";
+
+std::string WriteTemp(const std::string& name, const std::string& bytes) {
+    const std::string file = ::testing::TempDir() + "/" + name;
+    FILE* f = std::fopen(file.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    if (f) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    return file;
+}
 
 // Lowest y of the posed skin, in the mesh's own space.
 float LowestPosedY(const TMesh& mesh) {
@@ -262,7 +274,7 @@ TEST_F(ModelLoaderTest, SecondTopLevelNodeGoesWithTheModel) {
     EXPECT_EQ(TEntity::entity_list.size(), before);
     auto receiver = TMesh::LoadAnimMesh(file);
     ASSERT_NE(receiver, nullptr);
-    ASSERT_NE(receiver->FindChild("S"), nullptr);
+    EXPECT_EQ(receiver->FindChild("S"), nullptr);   // beside the tree, not in it
     const size_t withReceiver = TEntity::entity_list.size();
     for (int k = 0; k < 5; ++k) EXPECT_EQ(receiver->LoadAnimSeq(file), k + 1);
     EXPECT_EQ(TEntity::entity_list.size(), withReceiver);
@@ -304,6 +316,94 @@ TEST_F(ModelLoaderTest, BonesHoldTheirBindPose) {
         product.Multiply(c.bone->inv_mat);
         for (int r = 0; r < 4; ++r)
             for (int k = 0; k < 4; ++k) EXPECT_NEAR(product.grid[r][k], r == k ? 1.0f : 0.0f, 1e-5f) << r << k;
+    }
+    mesh->FreeEntity();
+}
+
+// Entities outside the file's tree (a second top-level node, a bone of one) hang under nothing: the root's
+// placement, and the loader's parent, never enter their matrices. Freeing the model frees them too.
+TEST_F(ModelLoaderTest, EntitiesOutsideTheTreeHangUnderNothing) {
+    e3d::test::Bytes b;
+    b.head().node("R", 100, 0, 0).chunk("MESH").i(-1).close().verts(3).chunk("TRIS").i(-1).i(0).i(1).i(2).close();
+    b.chunk("ANIM").i(0).i(4).f(30).close().close();
+    b.node("T", 1, 2, 3).chunk("BONE").i(0).f(1).close().close();   // a bone of R's skeleton
+    b.node("S", 5, 6, 7).chunk("MESH").i(-1).close().verts(3).chunk("TRIS").i(-1).i(0).i(1).i(2).close().close();
+    const std::string file = WriteTemp("outside-tree.qmd", b.b);
+
+    auto holder = TPivot::CreatePivot();
+    holder->PositionEntity(1000, 0, 0);
+    const size_t before = TEntity::entity_list.size();
+    for (int k = 0; k < 5; ++k) {
+        auto root = TMesh::LoadAnimMesh(file, holder);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->GetParent(), holder);
+        EXPECT_FLOAT_EQ(root->mat.grid[3][0], 1100);
+        ASSERT_EQ(root->CountChildren(), 0);
+        struct Outside {
+            const char* name;
+            const char* kind;
+            float x, y, z;
+        };
+        for (const Outside& o : {Outside{"S", "Mesh", 5, 6, -7}, Outside{"T", "Bone", 1, 2, -3}}) {
+            SCOPED_TRACE(o.name);
+            const auto it = std::find_if(TEntity::entity_list.begin(), TEntity::entity_list.end(),
+                                         [&](const auto& e) { return e->name == o.name; });
+            ASSERT_NE(it, TEntity::entity_list.end());
+            const TEntity& e = **it;
+            EXPECT_EQ(e.class_name, o.kind);
+            EXPECT_EQ(e.GetParent(), nullptr);
+            EXPECT_FLOAT_EQ(e.mat.grid[3][0], o.x);
+            EXPECT_FLOAT_EQ(e.mat.grid[3][1], o.y);
+            EXPECT_FLOAT_EQ(e.mat.grid[3][2], o.z);
+        }
+        ASSERT_EQ(root->bones.size(), 1u);
+        EXPECT_EQ(root->bones[0]->name, "T");
+        root->FreeEntity();
+        EXPECT_EQ(TEntity::entity_list.size(), before) << k;
+    }
+    EXPECT_EQ(holder->CountChildren(), 0);
+}
+
+// The end of a run whose vertex list had no normals computes the normals of every surface of its mesh made
+// so far, also those of earlier runs that read theirs; a later run keeps the normals it read.
+TEST_F(ModelLoaderTest, NormalsOfARunWithoutThemCoverTheMeshSoFar) {
+    e3d::test::Bytes b;
+    // Three vertices in the plane z = 0, read with the normal (0.6, 0.8, 0) or with none.
+    auto list = [&](bool normals) {
+        b.chunk("VRTS").i(normals ? 1 : 0).i(0).i(0);
+        for (const std::array<float, 3>& p : {std::array<float, 3>{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}) {
+            b.f(p[0]).f(p[1]).f(p[2]);
+            if (normals) b.f(0.6f).f(0.8f).f(0);
+        }
+        b.close().chunk("TRIS").i(-1).i(0).i(1).i(2).close();
+    };
+    b.head().node("M").chunk("MESH").i(-1).close();
+    list(true);
+    list(false);
+    list(true);
+    b.close();
+    const std::string file = WriteTemp("normals.qmd", b.b);
+    auto mesh = TMesh::LoadAnimMesh(file);
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->CountSurfaces(), 3);
+    struct Case {
+        int surface;
+        bool computed;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        const TSurface& s = *mesh->GetSurface(c.surface + 1);
+        for (int v = 0; v < 3; ++v) {
+            SCOPED_TRACE("surface " + std::to_string(c.surface) + " vertex " + std::to_string(v));
+            if (c.computed) {
+                EXPECT_NEAR(s.VertexNX(v), 0, 1e-6f);
+                EXPECT_NEAR(s.VertexNY(v), 0, 1e-6f);
+                EXPECT_NEAR(std::fabs(s.VertexNZ(v)), 1, 1e-6f);
+            } else {
+                EXPECT_FLOAT_EQ(s.VertexNX(v), 0.6f);
+                EXPECT_FLOAT_EQ(s.VertexNY(v), 0.8f);
+                EXPECT_FLOAT_EQ(s.VertexNZ(v), 0);
+            }
+        }
     }
     mesh->FreeEntity();
 }

@@ -84,7 +84,7 @@ TEST(ModelReaderTest, SurfacesByBrushAndNesting) {
     EXPECT_EQ(m.nodes[0].surfaces[1].no_tris(), 2);
     EXPECT_EQ(m.nodes[0].surfaces[1].vmin, 3);
     EXPECT_EQ(m.nodes[1].parent, 0);
-    EXPECT_EQ(m.nodes[2].parent, 0);   // a second top-level node goes with the root
+    EXPECT_EQ(m.nodes[2].parent, -1);   // a second top-level node hangs under nothing
     EXPECT_EQ(m.nodes[2].level, 0);
 }
 
@@ -416,7 +416,7 @@ TEST(ModelReaderTest, BrushLayerCounts) {
 }
 
 // Which entity each node hangs under: the entity made last when a node opens a level deeper, the chain of
-// last children when it climbs back, and never none but for the root.
+// last children when it climbs back; none at the top level, nor inside nodes that made no entity.
 TEST(ModelReaderTest, ParentsFollowTheEntityMadeLast) {
     auto mesh = [](Bytes& b, const std::string& name) { b.node(name).chunk("MESH").i(-1).close(); };
     struct Case {
@@ -428,7 +428,15 @@ TEST(ModelReaderTest, ParentsFollowTheEntityMadeLast) {
     const Case cases[] = {
         {"second top-level node",
          [&](Bytes& b) { mesh(b, "R"); b.close(); mesh(b, "S"); b.close(); },
-         {"R", "S"}, {-1, 0}},
+         {"R", "S"}, {-1, -1}},
+        {"bone of a second top-level node",
+         [&](Bytes& b) {
+             mesh(b, "R");
+             b.close();
+             b.node("T").chunk("BONE").i(0).f(1).close();
+             b.close();
+         },
+         {"R", "T"}, {-1, -1}},
         {"keys-only node's child",
          [&](Bytes& b) {
              mesh(b, "R");
@@ -446,7 +454,7 @@ TEST(ModelReaderTest, ParentsFollowTheEntityMadeLast) {
              mesh(b, "C2"); b.close();
              b.close();
          },
-         {"C1", "C2"}, {-1, 0}},
+         {"C1", "C2"}, {-1, -1}},
         {"climbing back two levels",
          [&](Bytes& b) {
              mesh(b, "R");
@@ -531,6 +539,75 @@ TEST(ModelReaderTest, EntitiesPerFileAreBounded) {
     EXPECT_EQ(int(m.nodes.size()), ModelReader::MAX_ENTITIES);
     EXPECT_GE(m.problems, 500);
     for (const QmdNode& n : m.nodes) EXPECT_TRUE(n.surfaces.empty());   // triangles after the cap land nowhere
+}
+
+// Texture and brush records, and the vertices of all meshes of a file together, stop at what the game can
+// use; what follows the dropped records still reads.
+TEST(ModelReaderTest, TexturesBrushesAndVerticesAreBounded) {
+    constexpr int kList = 65536;   // one surface's worth of vertices
+    auto texture = [](Bytes& b, int k) { b.s("t" + std::to_string(k) + ".png").i(0).i(2).f(0).f(0).f(1).f(1).f(0); };
+    auto brush = [](Bytes& b, int k) { b.s("b" + std::to_string(k)).f(1).f(1).f(1).f(1).f(0).i(0).i(0).i(k % 4); };
+    auto meshOver = [](Bytes& b, const std::string& name, int verts, int a, int c) {
+        b.node(name).chunk("MESH").i(-1).close().verts(verts).chunk("TRIS").i(-1).i(a).i(a + 1).i(c).close().close();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Bytes&)> build;
+        size_t textures, brushes;
+        int64_t vertices;   // of all surfaces together
+    };
+    const Case cases[] = {
+        {"texture records",
+         [&](Bytes& b) {
+             b.chunk("TEXS");
+             for (int k = 0; k < ModelReader::MAX_TEXTURES + 40; ++k) texture(b, k);
+             b.close();
+             meshOver(b, "M", 3, 0, 2);
+         },
+         size_t(ModelReader::MAX_TEXTURES), 0, 3},
+        {"brush records",
+         [&](Bytes& b) {
+             b.chunk("TEXS");
+             for (int k = 0; k < 4; ++k) texture(b, k);
+             b.close().chunk("BRUS").i(1);
+             for (int k = 0; k < ModelReader::MAX_BRUSHES + 40; ++k) brush(b, k);
+             b.close();
+             meshOver(b, "M", 3, 0, 2);
+         },
+         4, size_t(ModelReader::MAX_BRUSHES), 3},
+        {"vertices of all meshes together",
+         [&](Bytes& b) {
+             b.node("Root");
+             for (int k = 0; k * kList <= ModelReader::MAX_VERTICES; ++k)
+                 meshOver(b, "M" + std::to_string(k), kList, 0, kList - 1);
+             b.close();
+         },
+         0, 0, ModelReader::MAX_VERTICES},
+        {"one vertex list keeps its head",
+         [&](Bytes& b) {
+             const int n = ModelReader::MAX_VERTICES;
+             meshOver(b, "M", n + 100, n + 10, n + 12);
+         },
+         0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Bytes b;
+        b.head();
+        c.build(b);
+        const QmdModel m = Parse(b.b);
+        EXPECT_GE(m.problems, 1) << c.name;
+        EXPECT_EQ(m.textures.size(), c.textures) << c.name;
+        EXPECT_EQ(m.brushes.size(), c.brushes) << c.name;
+        if (!m.brushes.empty()) {
+            EXPECT_EQ(m.brushes.back().name, "b" + std::to_string(ModelReader::MAX_BRUSHES - 1)) << c.name;
+        }
+        int64_t vertices = 0;
+        for (const QmdNode& n : m.nodes)
+            for (const QmdSurface& s : n.surfaces) vertices += s.no_verts;
+        EXPECT_EQ(vertices, c.vertices) << c.name;
+        ASSERT_FALSE(m.nodes.empty()) << c.name;
+        EXPECT_FALSE(m.nodes.back().surfaces.empty()) << c.name;   // the chunks after the records
+    }
 }
 
 // The game's model files were written by the generator program, built optimised and apart from this test;
