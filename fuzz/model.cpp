@@ -21,9 +21,9 @@ e3d::ModelReader::Budgets FuzzBudgets() {
     b.textures = 64;
     b.brushes = 64;
     b.entities = 256;
-    b.vertices = 16384;
+    b.vertices = 4096;
     b.keysPerByte = 1;
-    b.keyFloor = 1 << 16;
+    b.keyFloor = 1 << 15;
     return b;
 }
 
