@@ -1,4 +1,5 @@
 // The ball, the ball machine, the stadium and the crowd.
+#include <algorithm>
 #include <cmath>
 
 #include "Models.h"
@@ -29,6 +30,15 @@ constexpr float WALL_HEIGHT = 300;
 constexpr float STAND_DEPTH = 2400, STAND_RISE = 1400;
 constexpr int STAND_ROWS = 12;
 constexpr float ROW_HEIGHT = STAND_RISE / STAND_ROWS, ROW_DEPTH = STAND_DEPTH / STAND_ROWS;
+// Courtside stands along both long sides (x), rows as deep and high as the surround's, in front of its walls:
+// the side cameras look over the near one at the court, so the frame's lower part is stand, not bare floor.
+// Their front stays clear of the court's run-off and of the spot under the default view where the court's
+// own colour shows (about 1100 out).
+constexpr float SIDE_FRONT = 1350;       // distance of the barrier from the centre line
+constexpr float SIDE_HALF = 2000;        // half length along the court
+constexpr float SIDE_BARRIER = 100;
+constexpr int SIDE_ROWS = 6;
+constexpr float SIDE_BACK = SIDE_FRONT + ROW_DEPTH * SIDE_ROWS, SIDE_TOP = SIDE_BARRIER + ROW_HEIGHT * SIDE_ROWS;
 
 MeshDesc& AddMesh(NodeDesc& n) {
     n.hasMesh = true;
@@ -38,6 +48,39 @@ MeshDesc& AddMesh(NodeDesc& n) {
 
 // Height of the ball above the ground for a frame of the bounce sequence (1..80): falls from BALL_DROP,
 // touches at 16..18 and 33..35, then settles back up to the hand.
+// Place on one side of the surround: along the side (-h..h), out from the centre, up.
+struct SidePlace {
+    float c, s;
+    explicit SidePlace(int side) : c(std::cos(float(side) * kPi / 2)), s(std::sin(float(side) * kPi / 2)) {}
+    V3 operator()(float along, float out, float y) const { return {out * c - along * s, y, out * s + along * c}; }
+};
+
+// Stand rows from `front` out, the first riser standing on `base`: a riser and a tread each, bottom half of
+// the stadium image; halfAlong(r) is row r's half length.
+template <class HalfAlong>
+void StandRows(ShapeBuilder& b, const SidePlace& at, float front, float base, int rows, HalfAlong halfAlong) {
+    for (int r = 0; r < rows; ++r) {
+        const float y0 = base + ROW_HEIGHT * float(r), y1 = y0 + ROW_HEIGHT;
+        const float o0 = front + ROW_DEPTH * float(r), o1 = o0 + ROW_DEPTH;
+        const float a = halfAlong(r);
+        b.quad(at(-a, o0, y0), at(a, o0, y0), at(a, o0, y1), at(-a, o0, y1), 0, 4, 1, 0.75f);
+        b.quad(at(-a, o0, y1), at(a, o0, y1), at(a, o1, y1), at(-a, o1, y1), 0, 4, 0.75f, 0.5f);
+    }
+}
+
+// One billboard strip of spectators per stand row, standing on its tread and facing the court; eight
+// spectators per texture repeat, so u runs over the row's length.
+template <class HalfAlong>
+void CrowdRows(ShapeBuilder& b, const SidePlace& at, float front, float base, int rows, HalfAlong halfAlong) {
+    for (int r = 0; r < rows; ++r) {
+        const float y = base + ROW_HEIGHT * float(r + 1), o = front + ROW_DEPTH * (float(r) + 0.6f);
+        const float a = halfAlong(r);
+        const float reps = std::round(2 * a / 400);
+        const float v0 = float(r % 4) * 0.25f;
+        b.quad(at(-a, o, y), at(a, o, y), at(a, o, y + 140), at(-a, o, y + 140), 0, reps, v0 + 0.25f, v0);
+    }
+}
+
 float BounceHeight(int f) {
     auto arc = [](float t, float h) { return h * (1 - t * t); };   // t -1..1 over one flight
     if (f <= 16) return arc(float(f - 1) / 15.0f, BALL_DROP) * 1.0f;   // from the top (t = 0) down to 0 at 16
@@ -119,25 +162,38 @@ ModelDesc Stadium() {
     mesh.surfaces[0].brush = 0;
     ShapeBuilder b(mesh, 0);
     const float h = SURROUND;
+    // Each row of the surround's stands reaches the next side's, closing the corners.
+    const auto surroundRow = [h](int r) { return h + ROW_DEPTH * float(r + 1); };
     for (int side = 0; side < 4; ++side) {
         // Corner points of this side, running so that its faces look into the surround.
-        const float c = std::cos(float(side) * kPi / 2), s = std::sin(float(side) * kPi / 2);
-        auto at = [&](float along, float out, float y) {   // along the side (-h..h), out from the centre
-            return V3{out * c - along * s, y, out * s + along * c};
-        };
+        const SidePlace at(side);
         // The wall in segments, textured with the top half of the image (advert boards).
         const int segs = 16;
         for (int i = 0; i < segs; ++i) {
             const float a0 = -h + 2 * h * float(i) / segs, a1 = -h + 2 * h * float(i + 1) / segs;
             b.quad(at(a0, h, 0), at(a1, h, 0), at(a1, h, WALL_HEIGHT), at(a0, h, WALL_HEIGHT), 0, 1, 0.5f, 0);
         }
-        // Stand rows: a riser and a tread each, bottom half of the image.
-        for (int r = 0; r < STAND_ROWS; ++r) {
-            const float y0 = WALL_HEIGHT + ROW_HEIGHT * float(r), y1 = y0 + ROW_HEIGHT;
-            const float o0 = h + ROW_DEPTH * float(r), o1 = o0 + ROW_DEPTH;
-            const float a = h + ROW_DEPTH * float(r + 1);
-            b.quad(at(-a, o0, y0), at(a, o0, y0), at(a, o0, y1), at(-a, o0, y1), 0, 4, 1, 0.75f);
-            b.quad(at(-a, o0, y1), at(a, o0, y1), at(a, o1, y1), at(-a, o1, y1), 0, 4, 0.75f, 0.5f);
+        StandRows(b, at, h, WALL_HEIGHT, STAND_ROWS, surroundRow);
+    }
+    // The courtside stands, on sides 0 and 2 (+x and -x).
+    const float a = SIDE_HALF;
+    for (int side : {0, 2}) {
+        const SidePlace at(side);
+        const float f = SIDE_FRONT;
+        b.quad(at(-a, f, 0), at(a, f, 0), at(a, f, SIDE_BARRIER), at(-a, f, SIDE_BARRIER), 0, 4, 0.5f, 0);
+        StandRows(b, at, SIDE_FRONT, SIDE_BARRIER, SIDE_ROWS, [a](int) { return a; });
+        // Closed behind and at both ends (plain dark band of the image), so the cameras behind and beside
+        // the stand see a body, not the insides of its rows.
+        constexpr float plain0 = 0.475f, plain1 = 0.49f;
+        b.quad(at(a, SIDE_BACK, 0), at(-a, SIDE_BACK, 0), at(-a, SIDE_BACK, SIDE_TOP), at(a, SIDE_BACK, SIDE_TOP), 0, 4,
+               plain0, plain1);
+        for (int r = -1; r < SIDE_ROWS; ++r) {
+            // Row r's slice of the end, from its riser back; r = -1 is the barrier's.
+            const float y0 = r < 0 ? 0 : SIDE_BARRIER + ROW_HEIGHT * float(r);
+            const float y1 = SIDE_BARRIER + ROW_HEIGHT * float(r + 1);
+            const float o0 = SIDE_FRONT + ROW_DEPTH * float(std::max(r, 0));
+            b.quad(at(a, o0, y0), at(a, SIDE_BACK, y0), at(a, SIDE_BACK, y1), at(a, o0, y1), 0, 1, plain0, plain1);
+            b.quad(at(-a, SIDE_BACK, y0), at(-a, o0, y0), at(-a, o0, y1), at(-a, SIDE_BACK, y1), 0, 1, plain0, plain1);
         }
     }
     return m;
@@ -148,24 +204,18 @@ ModelDesc Crowd() {
     m.textures.push_back({"crowd-tex.png", 1 | 8});
     m.textures.push_back({"crowd-tex-alpha.png", 2 | 8});
     m.brushes.push_back({"crowd", 1, 1, 1, 1, 0, 1, 0, {0, 1}});
+    // The courtside crowd is seen from behind too, by the cameras over the near stand: both faces drawn.
+    m.brushes.push_back({"crowd courtside", 1, 1, 1, 1, 0, 1, 16, {0, 1}});
     m.root.name = "Crowd";
     MeshDesc& mesh = AddMesh(m.root);
     mesh.surfaces[0].brush = 0;
-    ShapeBuilder b(mesh, 0);
+    mesh.surfaces.push_back({1, {}});
+    ShapeBuilder b(mesh, 0), courtside(mesh, 1);
     const float h = SURROUND;
-    for (int side = 0; side < 4; ++side) {
-        const float c = std::cos(float(side) * kPi / 2), s = std::sin(float(side) * kPi / 2);
-        auto at = [&](float along, float out, float y) { return V3{out * c - along * s, y, out * s + along * c}; };
-        for (int r = 0; r < STAND_ROWS; ++r) {
-            // One billboard strip per row, standing on the tread, facing the court; eight spectators per
-            // texture repeat, so u runs over the row's length.
-            const float y = WALL_HEIGHT + ROW_HEIGHT * float(r + 1), o = h + ROW_DEPTH * (float(r) + 0.6f);
-            const float a = h + ROW_DEPTH * float(r + 1);
-            const float reps = std::round(2 * a / 400);
-            const float v0 = float(r % 4) * 0.25f;
-            b.quad(at(-a, o, y), at(a, o, y), at(a, o, y + 140), at(-a, o, y + 140), 0, reps, v0 + 0.25f, v0);
-        }
-    }
+    for (int side = 0; side < 4; ++side)
+        CrowdRows(b, SidePlace(side), h, WALL_HEIGHT, STAND_ROWS, [h](int r) { return h + ROW_DEPTH * float(r + 1); });
+    for (int side : {0, 2})
+        CrowdRows(courtside, SidePlace(side), SIDE_FRONT, SIDE_BARRIER, SIDE_ROWS, [](int) { return SIDE_HALF; });
     return m;
 }
 
