@@ -11,11 +11,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "career/TProfile.h"
@@ -85,55 +85,31 @@ std::string ShotPath(int width, const std::string& what) {
     return dir + "/" + what + "_" + std::to_string(width) + ".png";
 }
 
-// The check at one display size in a child process: the lines of faults it found, or why it could not look.
-std::vector<std::string> AtSize(int width, int height, const std::function<void(std::vector<std::string>&)>& check) {
-    int fd[2];
-    if (pipe(fd) != 0) return {"pipe failed"};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fd[0]);
-        std::vector<std::string> faults;
-        qor_GUI::Reset();
-        if (!screensgl::StartScreensAt(cvtest::MakeTempDir("casino_print"), width, height)) {
-            faults.push_back("the display did not open");
-        } else {
-            // The casino's gadgets and the table's centre, as the start-up sets them beside the screens.
-            BindCasinoGadgets();
-            SetTableCentre();
-            gMyProfile = std::make_shared<TProfile>();
-            gMyProfile->cash = 100000;
-            SetUpScreen_Casino();
-            check(faults);
-        }
-        std::string out;
-        for (const std::string& f : faults) out += std::to_string(width) + "x" + std::to_string(height) + ": " + f + "\n";
-        for (size_t at = 0; at < out.size();) {
-            const ssize_t n = write(fd[1], out.data() + at, out.size() - at);
-            if (n <= 0) break;
-            at += static_cast<size_t>(n);
-        }
-        _exit(0);
-    }
-    close(fd[1]);
-    std::string all;
-    char buf[4096];
-    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) all.append(buf, static_cast<size_t>(n));
-    close(fd[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    std::vector<std::string> lines;
-    std::istringstream in(all);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) lines.push_back("the child process died");
-    return lines;
-}
-
+// The check at each display size in a child process of its own; the faults it finds fail the test, each on
+// a line of the child's output.
 void AtBothSizes(const std::function<void(std::vector<std::string>&)>& check) {
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
-        const std::vector<std::string> faults = AtSize(w, h, check);
-        std::ostringstream s;
-        for (const std::string& f : faults) s << "\n  " << f;
-        EXPECT_TRUE(faults.empty()) << s.str();
+        EXPECT_EXIT(
+            {
+                std::vector<std::string> faults;
+                qor_GUI::Reset();
+                if (!screensgl::StartScreensAt(cvtest::MakeTempDir("casino_print"), w, h)) {
+                    faults.push_back("the display did not open");
+                } else {
+                    // The casino's gadgets and the table's centre, as the start-up sets them beside the screens.
+                    BindCasinoGadgets();
+                    SetTableCentre();
+                    gMyProfile = std::make_shared<TProfile>();
+                    gMyProfile->cash = 100000;
+                    SetUpScreen_Casino();
+                    check(faults);
+                }
+                for (const std::string& f : faults) std::fprintf(stderr, "%dx%d: %s\n", w, h, f.c_str());
+                std::fflush(stderr);
+                _exit(faults.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << w << "x" << h;
     }
 }
 

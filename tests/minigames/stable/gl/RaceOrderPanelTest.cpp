@@ -16,12 +16,10 @@
 #include "platform/Graphics.h"
 #include "platform/ImageFont.h"
 #include "platform/Pixmap.h"
-#include "shell/EmbeddedFiles.h"
 #include "shell/EngineMode.h"
 #include "shell/Globals.h"
-#include "shell/Panel.h"
-#include "shell/Tuning.h"
 #include "services/Random.h"
+#include "RaceDisplay.h"
 
 namespace {
 
@@ -42,24 +40,9 @@ std::vector<std::string> WidestHorseNames(size_t count) {
 
 class RaceOrderPanel : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
-    static void SetUpTestSuite() {
-        RegisterEmbeddedFiles();
-        plat::GraphicsSettings s;
-        s.width = 1024;
-        s.height = 768;
-        ASSERT_TRUE(plat::OpenGraphics(s));
-        gAppLoc = CV_DATA_ROOT_DIR;
-        ReadTuningValues();   // the interface colours the bars are drawn in
-        fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
-        SetUpPanel();
-        TScreen_Stable::Setup();
-    }
-    static void TearDownTestSuite() {
-        THorse::list.clear();
-        THorse::runners.clear();
-        fnt_Small.reset();
-        plat::CloseGraphics();
-    }
+    // One display of the larger size; a smaller one is drawn into its top-left corner.
+    static void SetUpTestSuite() { ASSERT_TRUE(stabletest::OpenRaceDisplay(1024, 768)); }
+    static void TearDownTestSuite() { stabletest::CloseRaceDisplay(); }
     void SetUp() override {
         std::tie(gScreenW, gScreenH) = GetParam();
         gOffSetX = static_cast<float>((gScreenW - 800) / 2);
