@@ -196,7 +196,7 @@ click 100 344 runner-2
 click 280 232 bet-place
 click 263 268 stake-25
 shot raceday-bets
-press_for 748 121 "^DoRace" "the race button"
+press_for 748 79 "^DoRace" "the race button"
 sleep 3
 shot race-running
 wait_log "^FinishRace" 900 0 || fail "the race did not finish"
@@ -205,7 +205,7 @@ shot race-result
 check_race_bets "$start" 2; expect_win=$WON
 [ "$(cash_out "$start")" = 75 ] || fail "the race day took $(cash_out "$start"), not 25 + 2 x 25"
 [ "$(cash_in "$start")" = "$expect_win" ] || fail "the race day paid $(cash_in "$start"), the rules say $expect_win"
-click 36 121 stable-home
+click 36 79 stable-home
 quit_and_save race
 RACE_CASH="$(save_tool read "$SAVE" cash)" || fail "the save did not load after the race day"
 [ "$RACE_CASH" = $((CASINO_CASH - 75 + expect_win)) ] ||

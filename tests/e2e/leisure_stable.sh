@@ -17,7 +17,7 @@ CASH0=5000000
 STALLCOST=100000
 OWNERPRIZE=(0 50000 25000 10000)
 RUNNER_X=100; RUNNER_Y=326            # the race day's first runner row; rows 22 apart
-RACE_X=748; NAV_Y2=121; HOME_X2=36; STABLE_X=690
+RACE_X=748; NAV_Y2=79; HOME_X2=36; STABLE_X=690
 
 # The last amount a logged message text starting with $2 names, as a number: "... for $12,345?" -> 12345.
 message_amount() {   # since-line pattern
@@ -87,30 +87,30 @@ click $STABLE_X $NAV_Y2 stable
 shot stable-empty
 start="$(lines)"
 ANSWERS="Return"
-click 80 272 add-stall
+click 80 228 add-stall
 [ "$(cash_out "$start")" = "$STALLCOST" ] || fail "the stall cost $(cash_out "$start"), not $STALLCOST"
 echo "stall: $STALLCOST" >>"$OUT/ledger.txt"
 # A horse bought, then treated; one in perfect health needs no vet, so it is sold and the next one bought.
 treated=0
 for try in 1 2 3; do
     start="$(lines)"
-    click 450 342 for-sale-row-1
+    click 280 458 for-sale-row-1
     ANSWERS="Return"
-    click 687 202 buy
+    click 107 576 buy
     price="$(message_amount "$start" "Do you want to buy this horse for")"
     [ -n "$price" ] || fail "no price was asked for the horse"
     [ "$(cash_out "$start")" = "$price" ] || fail "the horse cost $(cash_out "$start"), its price is $price"
     echo "horse bought: $price" >>"$OUT/ledger.txt"
-    click 60 492 owned-row-1
+    click 280 285 owned-row-1
     shot "stable-bought-$try"
     start="$(lines)"
     ANSWERS="Return"
-    click 295 397 treat
+    click 592 228 treat
     if since "$start" "" | grep -q "perfectly healthy"; then
         [ "$(cash_out "$start")" = 0 ] || fail "a healthy horse's visit to the vet cost $(cash_out "$start")"
         start="$(lines)"
         ANSWERS="Return"
-        click 295 357 sell
+        click 465 228 sell
         value="$(message_amount "$start" "Do you want to sell this horse for")"
         [ "$(cash_in "$start")" = "$value" ] || fail "the horse sold for $(cash_in "$start"), its value is $value"
         echo "healthy horse sold: $value" >>"$OUT/ledger.txt"
@@ -130,7 +130,7 @@ shot stable-treated
 mark "before race 2"
 start="$(lines)"
 ANSWERS="Return"
-click 295 437 enter-race
+click 719 228 enter-race
 since "$start" "" | grep -q "in the next race" || fail "entering the horse asked nothing"
 runners="$(since "$start" "Total Runners:" | tail -1)"
 [ -n "$runners" ] || fail "no second race was prepared"

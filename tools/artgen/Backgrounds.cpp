@@ -315,18 +315,21 @@ void feltTable(Canvas& c, Rgb felt) {
     setColour(cr, pal::gold, 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Chip tray.
-    roundRect(cr, w / 2 - 130, -10, 260, 42, 8);
+}
+
+// A dealer's chip tray of six stacks, its top-left corner at (x, y); the stacks are pitch apart.
+void chipTray(cairo_t* cr, double x, double y, double stack, double pitch, double h) {
+    roundRect(cr, x, y, 5 * pitch + stack + 20, h + 16, 8);
     setColour(cr, hex(0x1a1a1a), 0.55);
     cairo_fill(cr);
     const Rgb chips[6] = {pal::white, pal::coral, pal::hard, pal::court, hex(0x222222), pal::berry};
     for (int i = 0; i < 6; ++i) {
-        double x = w / 2 - 110 + i * 44;
-        roundRect(cr, x, 2, 36, 24, 4);
-        fillVertical(cr, 2, 26, lighten(chips[i], 0.2), darken(chips[i], 0.3));
+        const double cx = x + 10 + i * pitch, cy = y + 8;
+        roundRect(cr, cx, cy, stack, h, 4);
+        fillVertical(cr, cy, cy + h, lighten(chips[i], 0.2), darken(chips[i], 0.3));
         for (int k = 1; k < 5; ++k) {
-            cairo_move_to(cr, x + 2, 2 + k * 4.8);
-            cairo_line_to(cr, x + 34, 2 + k * 4.8);
+            cairo_move_to(cr, cx + 2, cy + k * h / 5);
+            cairo_line_to(cr, cx + stack - 2, cy + k * h / 5);
         }
         setColour(cr, pal::ink, 0.35);
         cairo_set_line_width(cr, 1);
@@ -337,19 +340,26 @@ void feltTable(Canvas& c, Rgb felt) {
 void motifBlackjack(Canvas& c) {
     feltTable(c, pal::felt);
     cairo_t* cr = c.cr();
+    // The arc in brass, apart from the cream print of the rules.
     cairo_set_line_width(cr, 2);
-    setColour(cr, pal::cream, 0.35);
+    setColour(cr, pal::gold, 0.35);
     cairo_arc(cr, 400, -560, 830, 0.3 * M_PI, 0.7 * M_PI);
     cairo_stroke(cr);
-    // The rules stand beside the hands, where neither the cards nor the table's buttons come at any display
-    // size: the picture is stretched over the display while the cards and buttons keep their size.
-    textCentred(cr, "BLACKJACK PAYS EVEN MONEY", 155, 330, 13, Font::Bold, pal::cream, 0.4);
-    textCentred(cr, "DEALER STANDS ON 17", 645, 330, 13, Font::Bold, pal::cream, 0.4);
+    // The picture is stretched over the display while the header, the stake panel, the buttons and the cards
+    // keep their size in the centred design area. The strip left of the widest hand, below the header and
+    // above the navigation, is the felt's only part that all of them leave free at 800 x 600 and at
+    // 1024 x 768: the tray and the rules stand there.
+    chipTray(cr, 8, 100, 16, 21, 20);
+    textCentred(cr, "BLACKJACK PAYS", 76, 262, 13, Font::Bold, pal::cream, 0.4);
+    textCentred(cr, "EVEN MONEY", 76, 279, 13, Font::Bold, pal::cream, 0.4);
+    textCentred(cr, "DEALER STANDS", 76, 318, 13, Font::Bold, pal::cream, 0.4);
+    textCentred(cr, "ON 17", 76, 335, 13, Font::Bold, pal::cream, 0.4);
 }
 
 void motifRoulette(Canvas& c) {
     feltTable(c, hex(0x1c5e7a));
     cairo_t* cr = c.cr();
+    chipTray(cr, c.w() / 2 - 138, -10, 36, 44, 24);
     // A faint wheel rosette.
     for (int i = 0; i < 37; ++i) {
         double a0 = 2 * M_PI * i / 37, a1 = 2 * M_PI * (i + 1) / 37;

@@ -86,7 +86,7 @@ void RefreshHorseTable(qor_TTable* table, int owned) {
     for (const THorsePtr& h : THorse::list) {
         if (h->m_Owned != owned) continue;
         table->AddItem({h->m_Name, h->GetStringEnergy(), h->GetStringHealth(), h->GetStringForm(),
-                        GetStringCash(h->GetValue())},
+                        GetStringCash(h->m_Prize), GetStringCash(h->GetValue())},
                        h->m_Id);
     }
     table->SelectItem(selected);

@@ -32,6 +32,9 @@ public:
     // The most horses a roster holds: ten times the shipped horse file, still a table the player can page
     // through. A save with more is refused; a horse file with more gives its first MAXHORSES.
     static constexpr int MAXHORSES = 1000;
+    // The longest name a horse bears, in characters: half again the longest of the shipped horse file. A
+    // longer one, from the horse file or a save, is cut to it with a logged line.
+    static constexpr int MAXHORSENAME = 24;
     static constexpr std::array<int, 8> STAKES{0, 25, 50, 100, 250, 500, 750, 1000};
     static constexpr std::array<int, 3> OWNERPRIZE{50000, 25000, 10000};
 

@@ -17,6 +17,7 @@
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
+#include "services/Utf8.h"
 #include "shell/SaveLine.h"
 
 namespace {
@@ -114,6 +115,15 @@ private:
     std::unordered_map<std::string, int> next;
 };
 
+// A name as the roster keeps it: clean, and cut to MAXHORSENAME characters with a logged line.
+std::string RosterName(const std::string& name) {
+    if (qor_Utf8Length(name) <= TScreen_Stable::MAXHORSENAME) return TScreen_Stable::CleanName(name);
+    const std::string cut = TScreen_Stable::CleanName(qor_Utf8Left(name, TScreen_Stable::MAXHORSENAME));
+    AppLog("ERROR! >>>>>>>>>>>>>> Horse name cut to " + std::to_string(TScreen_Stable::MAXHORSENAME) +
+           " characters: " + cut);
+    return cut;
+}
+
 int CountRecords(const std::vector<std::string>& lines) {
     int n = 0;
     for (const std::string& line : lines) n += IsRecordLine(line) ? 1 : 0;
@@ -193,7 +203,7 @@ int TScreen_Stable::LoadData(plat::TStream* stream) {
             HorseRecord h;
             ParseHorseLine(line, h);
             ClampRecord(h);
-            THorse::Create(h.id, names.Take(CleanName(h.name)), h.energy, h.health, h.strength, h.form,
+            THorse::Create(h.id, names.Take(RosterName(h.name)), h.energy, h.health, h.strength, h.form,
                            h.prize, h.owned, h.lastran, h.colour);
         }
         return 0;
@@ -228,7 +238,7 @@ int TScreen_Stable::LoadData(plat::TStream* stream) {
             const float strength = static_cast<float>(Rand(40, 100));
             const float health = static_cast<float>(Rand(80, 100));
             const float energy = static_cast<float>(Rand(80, 100));
-            const std::string name = names.Take(CleanName(plat::ReadLine(*file)));
+            const std::string name = names.Take(RosterName(plat::ReadLine(*file)));
             THorse::Create(next, name, energy, health, strength, form, prize, 0, 0, colour);
             ++next;
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -7,6 +8,8 @@
 
 #include "career/TSaveBuffer.h"
 #include "career/TStableBlock.h"
+#include "services/AppLog.h"
+#include "services/Utf8.h"
 #include "platform/FileSystem.h"
 #include "shell/EngineMode.h"
 #include "shell/Globals.h"
@@ -169,6 +172,59 @@ TEST_F(Roster, DamagedBlockIsRefusedAndTheRosterKept) {
         EXPECT_EQ(THorse::list.front()->m_Name, "Keeper");
     }
     EXPECT_TRUE(TScreen_Stable::CheckBlock({good, "; note", "2,Other,1,1,30,0,0,0,0,0,0,-1,0,2"}));
+}
+
+std::vector<std::string> gRosterLog;
+void CaptureRosterLog(const std::string& line) { gRosterLog.push_back(line.substr(0, line.find('\r'))); }
+
+// A name longer than the game can show, from the horse file or a save, is cut to MAXHORSENAME characters
+// (never inside a UTF-8 character) with a logged line, so an 8 MiB name neither lives in the roster nor
+// makes an 8 MB save; names within the bound stay as they are and log nothing.
+TEST_F(Roster, OverlongNamesAreCutWithALoggedLine) {
+    const int bound = TScreen_Stable::MAXHORSENAME;
+    const std::string huge(8u << 20, 'N');
+    std::string accented;
+    for (int i = 0; i < bound + 5; ++i) accented += "\xC3\xA9";   // é, two bytes in UTF-8
+    const std::string fits(static_cast<size_t>(bound), 'F');
+    const struct {
+        const char* what;
+        std::string name;   // as the program holds it (UTF-8)
+        std::string file;   // as the horse file holds it (Latin-1)
+        std::string loaded;
+    } cases[] = {
+        {"8 MiB name", huge, huge, std::string(static_cast<size_t>(bound), 'N')},
+        {"two-byte letters", accented, std::string(static_cast<size_t>(bound + 5), '\xE9'),
+         accented.substr(0, static_cast<size_t>(2 * bound))},
+        {"name at the bound", fits, fits, fits},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool cut = c.loaded != c.name;
+        for (const bool fromSave : {false, true}) {
+            SCOPED_TRACE(fromSave ? "save block" : "horse file");
+            gRosterLog.clear();
+            AppLogMode(1, CaptureRosterLog);
+            if (fromSave) {
+                TSaveBuffer in = Block({"0," + c.name + ",50,50,50,0,0,0,0,0,0,0,0,1", "//"});
+                ASSERT_EQ(TScreen_Stable::LoadData(&in), 0);
+            } else {
+                HorseFile(c.file + "\nShort\n");
+                ASSERT_EQ(TScreen_Stable::LoadData(nullptr), 0);
+            }
+            AppLogMode(0, nullptr);
+            ASSERT_FALSE(THorse::list.empty());
+            ASSERT_LE(THorse::list.front()->m_Name.size(), 4u * bound);   // a failure prints no 8 MiB name
+            EXPECT_EQ(THorse::list.front()->m_Name, c.loaded);
+            EXPECT_EQ(qor_Utf8Length(THorse::list.front()->m_Name), bound);
+            const auto logged = std::count_if(gRosterLog.begin(), gRosterLog.end(), [](const std::string& l) {
+                return l.find("Horse name cut to") != std::string::npos;
+            });
+            EXPECT_EQ(logged, cut ? 1 : 0);
+            TSaveBuffer out;
+            TScreen_Stable::SaveData(out);
+            EXPECT_LT(out.Bytes().size(), 1000u);
+        }
+    }
 }
 
 TEST_F(Roster, DailyCareByOwner) {

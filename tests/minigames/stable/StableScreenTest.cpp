@@ -85,7 +85,7 @@ TEST_F(StableScreen, BuyAndSell) {
     S::SetUpScreen_Stable();
     ASSERT_EQ(S::tbl_BuyHorse->CountItems(), 2);
     EXPECT_EQ(S::tbl_BuyHorse->GetText(0, 0), "Dear");   // dearest first
-    EXPECT_EQ(S::tbl_BuyHorse->GetText(0, 4), "$1,150,000");   // the value, the last column
+    EXPECT_EQ(S::tbl_BuyHorse->GetText(0, 5), "$1,150,000");   // the value, the last column
     S::BuyHorse();
     EXPECT_EQ(links->Keys(), std::vector<std::string>{"CMESSAGE_STABLE_NOROOM"});
     gMyProfile->stablesize = 1;
@@ -115,6 +115,28 @@ TEST_F(StableScreen, BuyAndSell) {
     EXPECT_EQ(gMyProfile->horseearn, 550000);
     EXPECT_EQ(S::tbl_Owned->CountItems(), 0);
     EXPECT_EQ(S::tbl_BuyHorse->CountItems(), 1);
+}
+
+// Both tables show a horse in six texts: name, energy, health, form, prize money and value.
+TEST_F(StableScreen, RowsShowEnergyHealthFormPrizeAndValue) {
+    gMyProfile->stablesize = 1;
+    Horse("Tallow", 72.35f, 1, 69.5f, 87.0f, {3, 0, 6, 12, 1}, 110000);
+    Horse("Quill", 30.0f, -1, 100.0f, 1.0f, {2, 2, 0, 0, 0}, 50000);
+    S::SetUpScreen_Stable();
+    const struct {
+        qor_TTable* table;
+        std::vector<std::string> row;
+    } cases[] = {
+        {S::tbl_Owned, {"Tallow", "87%", "69%", "3-0-6-12-1", "$110,000", "$1,250,000"}},
+        {S::tbl_BuyHorse, {"Quill", "1%", "100%", "2-2-0-0-0", "$50,000", "$760,000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table->gName);
+        ASSERT_EQ(c.table->CountItems(), 1);
+        std::vector<std::string> row;
+        for (int col = 0; col < 6; ++col) row.push_back(c.table->GetText(0, col));
+        EXPECT_EQ(row, c.row);
+    }
 }
 
 TEST_F(StableScreen, RowsActOnTheirOwnHorseOnly) {

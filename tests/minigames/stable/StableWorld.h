@@ -80,12 +80,12 @@ protected:
         S::pan_Owned = owned;
         S::btn_StableIncrease = Button("btn_StableIncrease", owned);
         S::btn_StableDecrease = Button("btn_StableDecrease", owned);
-        S::tbl_Owned = Table("tbl_yourstable", 5, owned);
+        S::tbl_Owned = Table("tbl_yourstable", 6, owned);
         S::btn_SellHorse = Button("btn_SellHorse", owned);
         S::btn_TreatHorse = Button("btn_TreatHorse", owned);
         S::btn_RaceHorse = Button("btn_RaceHorse", owned);
         S::pan_BuyHorse = buy;
-        S::tbl_BuyHorse = Table("tbl_forsale", 5, buy);
+        S::tbl_BuyHorse = Table("tbl_forsale", 6, buy);
         S::btn_BuyHorse = Button("btn_BuyHorse", buy);
         S::lbl_RaceNumber = qor_TLabel::Create("lbl_nextrace", "", 0, 0, 100, 20, 0, 0, race);
         S::btn_Racing_BetTypeWin = Button("btn_bet_win", race);

@@ -16,6 +16,7 @@
 #include "shell/Globals.h"
 #include "shell/Panel.h"
 #include "services/Random.h"
+#include "RaceDisplay.h"
 
 namespace {
 
@@ -25,28 +26,8 @@ int B(uint32_t p) { return static_cast<int>(p & 0xFFu); }
 
 class HorseRaceRender : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RegisterEmbeddedFiles();
-        plat::GraphicsSettings s;
-        s.width = 800;
-        s.height = 600;
-        ASSERT_TRUE(plat::OpenGraphics(s));
-        gScreenW = 800;
-        gScreenH = 600;
-        gOffSetX = 0;
-        gOffSetY = 0;
-        gAppLoc = CV_DATA_ROOT_DIR;
-        fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
-        SetUpPanel();
-        TScreen_Stable::Setup();
-    }
-    static void TearDownTestSuite() {
-        THorse::list.clear();
-        THorse::runners.clear();
-        fnt_Small.reset();
-        gMyProfile.reset();
-        plat::CloseGraphics();
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(stabletest::OpenRaceDisplay(800, 600)); }
+    static void TearDownTestSuite() { stabletest::CloseRaceDisplay(); }
 };
 
 TEST_F(HorseRaceRender, RaceFrameShowsTrackRunnersAndLeaderboard) {
