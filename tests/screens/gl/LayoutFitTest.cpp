@@ -74,6 +74,9 @@ struct Exception {
 };
 const Exception kExceptions[] = {
     {"*", "pan_navbar", "pan_date", "the date sits in the navigation bar"},
+    {"*", "pan_messageboxback", "", "the backdrop reaches past the display's edges to dim all of it"},
+    {"*", "pan_messageboxback", "pan_*", "the backdrop dims the screen under a pop-up"},
+    {"*", "pan_helpfore", "pan_*", "the help pop-up stands over the screen"},
     {"screen_home", "pan_planner/can_highlight", "pan_planner/btn_Planner_*", "the highlight frames a planner day"},
     {"screen_home", "pan_news/tbl_news#1", "", "a news item reads as far as its column goes; a click shows it whole"},
 };
@@ -306,6 +309,7 @@ struct Case {
     std::string what;
     std::function<void()> open;
     bool career = true;   // the title screen's cases come first: its set-up ends any career
+    std::function<void()> close = {};   // what the case opened over its screen, closed after the check
 };
 
 std::vector<Case> Cases() {
@@ -326,6 +330,10 @@ std::vector<Case> Cases() {
              for (int week = 0; week < 53; ++week) TNews::Create(today - 7 * week, GetLocaleText("CMESSAGE_WELCOME"), 0);
              TScreen_Home::SetUpScreen();
          }},
+        {"help of the home", [] {
+             TScreen_Home::SetUpScreen();
+             TScreen_Help::OpenHelp();
+         }, true, [] { TScreen_Help::CloseHelp(); }},
         {"finances", [] { TScreen_Finances::SetUpScreen(); }},
         {"training", [] { TScreen_Training::SetUpScreen(); }},
         {"sponsors", [] { TScreen_Sponsors::SetUpScreen(); }},
@@ -488,6 +496,7 @@ std::vector<std::string> GuardInChild(int width, int height, const std::string& 
                 const plat::PixmapPtr px = screensgl::Frame(width, height);
                 plat::SavePixmapPNG(*px, ShotFile(width, height, language, c.what));
                 guard.Screen(c.what);
+                if (c.close) c.close();
                 seen.insert(qor_ScreenName());
                 // The options are left as a player leaves them, so the screens after them have their own header.
                 if (qor_ScreenName() == "screen_options") TScreen_Options::ButtonOptionsOK();
