@@ -153,6 +153,18 @@ std::list<std::string> THelpPage::PageLines(int page) {
     return out;
 }
 
+std::vector<THelpPage::TLine> THelpPage::PageLayout(int page) {
+    std::vector<TLine> out;
+    int y = PageTop(page);
+    const int h = TextHeight();
+    WalkPage(page, [&out, &y, h](const TDrawnLine& line) {
+        const int w = static_cast<int>(TextWidth(line.text));
+        out.push_back({line.text, line.centred ? 300 - w / 2 : 10, y, w, line.underlined});
+        y += h + 2;
+    });
+    return out;
+}
+
 int THelpPage::DrawHelp() {
     ResetDrawing("FFFFFF", 1, 1, 0, 3);
     if (imgHelp) plat::DrawImage(imgHelp, 0, 0);
@@ -161,19 +173,14 @@ int THelpPage::DrawHelp() {
                                                std::to_string(totalpages + 1));
     }
     if (fnt_Small) plat::SetImageFont(fnt_Small);
-    const int h = TextHeight();
-    int y = PageTop(currentpage);
-    WalkPage(currentpage, [&y, h](const TDrawnLine& line) {
-        const int w = static_cast<int>(TextWidth(line.text));
-        const int x = line.centred ? 300 - w / 2 : 10;
+    const float h = static_cast<float>(TextHeight());
+    for (const TLine& line : PageLayout(currentpage)) {
+        const float x = static_cast<float>(line.x);
+        const float y = static_cast<float>(line.y);
         plat::SetColor(0, 0, 0);
-        plat::DrawText(line.text, static_cast<float>(x), static_cast<float>(y));
-        if (line.underlined) {
-            plat::DrawLine(static_cast<float>(x), static_cast<float>(y + h), static_cast<float>(x + w),
-                           static_cast<float>(y + h));
-        }
-        y += h + 2;
-    });
+        plat::DrawText(line.text, x, y);
+        if (line.underlined) plat::DrawLine(x, y + h, x + static_cast<float>(line.w), y + h);
+    }
     ResetDrawing("FFFFFF", 1, 1, 0, 3);
     return 0;
 }

@@ -5,6 +5,7 @@
 // line of the page but draws nothing.
 #include <list>
 #include <string>
+#include <vector>
 
 class THelpPage {
 public:
@@ -29,4 +30,11 @@ public:
     static std::string HelpPath(const std::string& screenName, const std::string& language);
     // The lines of the current page as drawn: markers removed, fillers and skipped lines left out.
     static std::list<std::string> PageLines(int page);
+    // A drawn line where DrawHelp puts it on the canvas: its left edge, its top and its width.
+    struct TLine {
+        std::string text;
+        int x = 0, y = 0, w = 0;
+        bool underlined = false;
+    };
+    static std::vector<TLine> PageLayout(int page);
 };

@@ -90,9 +90,11 @@ void bgPlain(Output& out, const std::string& name, int h, Rgb top, Rgb bottom, R
 void motifMain1(Canvas& c) {
     cairo_t* cr = c.cr();
     courtPerspective(cr, 400, c.h() * 0.42, c.h() * 1.25, 380, 1500, pal::slate, pal::ice, 0.35);
-    ball(cr, 690, 120, 16);
+    // The ball and its glow stay whole in the margin right of the centred 800-wide screens on a 1024-wide
+    // display (stretched, x 740..772 lands beyond 912), and inside the planner panel at 800 x 600.
+    ball(cr, 756, 150, 16);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.05);
-    cairo_arc(cr, 690, 120, 60, 0, 2 * M_PI);
+    cairo_arc(cr, 756, 150, 34, 0, 2 * M_PI);
     cairo_fill(cr);
 }
 

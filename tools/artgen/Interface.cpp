@@ -197,41 +197,51 @@ void titleStrip(Output& out) {
     out.data(cv, "Media/Images/Interface/Title.png");
 }
 
-// The help pop-up's page: paper with a light header band; the page text, headings included, is written
-// over it in black, the first line on the band.
+// The help pop-up's page, the size of the help canvas. The paper starts at the canvas's left edge, so the
+// text (10 pixels in) has paper beside it; a light band holds the first page's heading (later pages start
+// below it) and a quiet footer fills the strip under the page's last line.
 void helpPage(Output& out) {
-    Canvas cv(560, 420, true);
+    constexpr double kW = 600, kH = 500, kBand = 48;
+    const double pw = kW - 10, ph = kH - 10;   // room right and below for the shadow
+    Canvas cv(static_cast<int>(kW), static_cast<int>(kH), true);
     cairo_t* cr = cv.cr();
-    shadow(cr, 8, 8, 544, 404, 10, 6, 0.35);
-    roundRect(cr, 8, 8, 544, 404, 10);
-    fillVertical(cr, 8, 412, pal::cream, hex(0xefe6cf));
-    roundRect(cr, 8, 8, 544, 40, 10);
-    cairo_rectangle(cr, 8, 30, 544, 18);
+    shadow(cr, 4, 4, pw - 4, ph - 4, 10, 6, 0.35);
+    roundRect(cr, 0, 0, pw, ph, 10);
+    fillVertical(cr, 0, ph, pal::cream, hex(0xefe6cf));
+    cairo_save(cr);
+    roundRect(cr, 0, 0, pw, ph, 10);
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, 0, pw, kBand);
     setColour(cr, hex(0xe2d3a6));
     cairo_fill(cr);
-    glyph(cr, Glyph::Help, 530, 28, 22, hex(0x8a6d1e));
+    cairo_restore(cr);
+    glyph(cr, Glyph::Help, pw - 22, kBand / 2, 22, hex(0x8a6d1e));
+    // A page holds (canvas height - 140) pixels of lines from 56 down at most: the footer starts below that.
     setColour(cr, hex(0xd9cdb0));
     cairo_set_line_width(cr, 1);
-    for (int y = 78; y < 400; y += 22) {
-        cairo_move_to(cr, 24, y + 0.5);
-        cairo_line_to(cr, 536, y + 0.5);
-    }
+    cairo_move_to(cr, 24, ph - 44.5);
+    cairo_line_to(cr, pw - 24, ph - 44.5);
     cairo_stroke(cr);
+    textCentred(cr, "CORVANTA VIRODO", pw / 2, ph - 24, 12, Font::Bold, hex(0xd9cdb0));
     out.data(cv, "Media/Images/Interface/Help.png");
 }
 
+// The joystick's four directions round its knob. UP and DOWN stand beyond their arrows; LEFT and RIGHT,
+// too wide for the room between an arrow's tip and the disc's rim, stand under theirs.
 void joyDirections(Output& out) {
+    constexpr double c = 60, kArrow = 29, kKnob = 16;
     Canvas cv(120, 120, true);
     cairo_t* cr = cv.cr();
-    cairo_arc(cr, 60, 60, 56, 0, 2 * M_PI);
+    cairo_arc(cr, c, c, 56, 0, 2 * M_PI);
     fillRadial(cr, 50, 45, 70, pal::slate, pal::ink, 0.9, 0.9);
-    cairo_arc(cr, 60, 60, 18, 0, 2 * M_PI);
-    fillRadial(cr, 55, 55, 20, pal::steel, pal::charcoal);
+    cairo_arc(cr, c, c, kKnob, 0, 2 * M_PI);
+    fillRadial(cr, 55, 55, kKnob + 2, pal::steel, pal::charcoal);
     const char* lab[4] = {"UP", "RIGHT", "DOWN", "LEFT"};
     for (int i = 0; i < 4; ++i) {
-        double a = -M_PI / 2 + i * M_PI / 2;
+        const double a = -M_PI / 2 + i * M_PI / 2;
+        const double ax = c + kArrow * std::cos(a), ay = c + kArrow * std::sin(a);
         cairo_save(cr);
-        cairo_translate(cr, 60 + 32 * std::cos(a), 60 + 32 * std::sin(a));
+        cairo_translate(cr, ax, ay);
         cairo_rotate(cr, a + M_PI / 2);
         cairo_move_to(cr, 0, -9);
         cairo_line_to(cr, 8, 3);
@@ -240,7 +250,10 @@ void joyDirections(Output& out) {
         setColour(cr, pal::gold);
         cairo_fill(cr);
         cairo_restore(cr);
-        textCentred(cr, lab[i], 60 + 48 * std::cos(a), 60 + 48 * std::sin(a), 8, Font::CondBold, pal::white);
+        const bool sideways = i % 2 == 1;
+        const double lx = sideways ? ax : c + 47 * std::cos(a);
+        const double ly = sideways ? ay + 18 : c + 47 * std::sin(a);
+        textCentred(cr, lab[i], lx, ly, 8, Font::CondBold, pal::white);
     }
     out.data(cv, "Media/Images/Interface/JoyDirecs.png");
 }

@@ -1,8 +1,9 @@
 // Every screen and overlay laid out from its shipped layout with the shipped texts of every language, filled
 // with the longest names the data can produce, at 800 x 600 and 1024 x 768: a text wider or taller than its
 // gadget, a text cut by its table column, two visible gadgets on top of each other or a panel off the
-// display fails, naming the screen and the gadgets; so does a help line wider than its page, a page that
-// runs off its paper or one that breaks off mid-paragraph. Overlaps the layouts mean are listed once, below.
+// display fails, naming the screen and the gadgets; so does a table whose last row its bottom edge cuts, a
+// help line wider than its page or nearer the paper's edge than a margin, a page that runs off its paper or
+// one that breaks off mid-paragraph. Overlaps the layouts mean are listed once, below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 
 #include "ScreensGL.h"
 #include "career/TFixture.h"
+#include "career/TNews.h"
 #include "career/TProfile.h"
 #include "career/TVirodo_Player.h"
 #include "career/TVirodo_Tournament.h"
@@ -30,6 +32,7 @@
 #include "gui/qor_TComboBox.h"
 #include "gui/qor_TLabel.h"
 #include "gui/qor_TPanel.h"
+#include "gui/qor_TScrollBar.h"
 #include "gui/qor_TScreen.h"
 #include "gui/qor_TTable.h"
 #include "gui/qor_State.h"
@@ -71,7 +74,11 @@ struct Exception {
 };
 const Exception kExceptions[] = {
     {"*", "pan_navbar", "pan_date", "the date sits in the navigation bar"},
+    {"*", "pan_messageboxback", "", "the backdrop reaches past the display's edges to dim all of it"},
+    {"*", "pan_messageboxback", "pan_*", "the backdrop dims the screen under a pop-up"},
+    {"*", "pan_helpfore", "pan_*", "the help pop-up stands over the screen"},
     {"screen_home", "pan_planner/can_highlight", "pan_planner/btn_Planner_*", "the highlight frames a planner day"},
+    {"screen_home", "pan_news/tbl_news#1", "", "a news item reads as far as its column goes; a click shows it whole"},
 };
 
 bool PathMatches(const std::string& pattern, const std::string& path) {
@@ -206,14 +213,24 @@ private:
                                    " tall in " + std::to_string(static_cast<int>(l->gH)));
         } else if (auto* t = dynamic_cast<qor_TTable*>(g)) {
             const std::string path = PathOf(g);
+            // Rows that outgrow the table by less than a row: the last one shows cut by the bottom edge and
+            // the scroll bar moves for that sliver alone; a little more height shows them all.
+            if (const qor_TScrollBar* bar = t->gScroll) {
+                const int over = t->CountItems() * (t->gIH + 2) - 2 - bar->GetRange();
+                if (over > 0 && over < t->gIH + 2)
+                    Fail(path, "", "last row is cut by its bottom edge: the rows need " + std::to_string(over) +
+                                       " more pixels");
+            }
             for (int c = 0; c < t->CountColumns(); ++c) {
+                // A column's faults go by "table#column", so an exception can name one column.
+                const std::string at = path + "#" + std::to_string(c);
                 const std::string column = " cut by its column " + std::to_string(c) + " (" +
                                            std::to_string(t->gColumns[c].GetWidth()) + " wide) by ";
                 if (const int over = t->gHeader ? t->TextOverflow(-1, c) : 0)
-                    Fail(path, "", "heading \"" + t->gColumns[c].gHeading + "\"" + column + std::to_string(over));
+                    Fail(at, "", "heading \"" + t->gColumns[c].gHeading + "\"" + column + std::to_string(over));
                 for (int r = 0; r < t->CountItems(); ++r) {
                     if (const int over = t->TextOverflow(r, c))
-                        Fail(path, "", "cell \"" + t->GetText(r, c) + "\"" + column + std::to_string(over));
+                        Fail(at, "", "cell \"" + t->GetText(r, c) + "\"" + column + std::to_string(over));
                 }
             }
         } else if (auto* c = dynamic_cast<qor_TCheckBox*>(g)) {
@@ -292,6 +309,7 @@ struct Case {
     std::string what;
     std::function<void()> open;
     bool career = true;   // the title screen's cases come first: its set-up ends any career
+    std::function<void()> close = {};   // what the case opened over its screen, closed after the check
 };
 
 std::vector<Case> Cases() {
@@ -306,6 +324,16 @@ std::vector<Case> Cases() {
          }, false},
         {"new player", [] { TScreen_NewPlayer::SetUpScreen(); }, false},
         {"home", [] { TScreen_Home::SetUpScreen(); }},
+        {"home, a year of news", [] {
+             // One item in each week of a year: every week number, and more rows than the list shows.
+             const int today = gMyProfile->dateGame.GetJulian();
+             for (int week = 0; week < 53; ++week) TNews::Create(today - 7 * week, GetLocaleText("CMESSAGE_WELCOME"), 0);
+             TScreen_Home::SetUpScreen();
+         }},
+        {"help of the home", [] {
+             TScreen_Home::SetUpScreen();
+             TScreen_Help::OpenHelp();
+         }, true, [] { TScreen_Help::CloseHelp(); }},
         {"finances", [] { TScreen_Finances::SetUpScreen(); }},
         {"training", [] { TScreen_Training::SetUpScreen(); }},
         {"sponsors", [] { TScreen_Sponsors::SetUpScreen(); }},
@@ -362,11 +390,27 @@ std::vector<Case> Cases() {
     return cases;
 }
 
-// The help of every screen in the language: no line wider than the page, no page longer than the canvas, and
-// every page but the last ends where a paragraph ends.
+// A pixel of the help picture's paper: opaque and light (the heading band included, the glyph and the
+// shadow not).
+bool Paper(const plat::TPixmap& picture, int x, int y) {
+    const uint32_t p = picture.ReadPixel(x, y);
+    return (p >> 24) == 255 && std::min({(p >> 16) & 255u, (p >> 8) & 255u, p & 255u}) >= 150;
+}
+
+// Room a help line keeps to the paper's edges on either side.
+constexpr int kHelpMargin = 8;
+
+// The help of every screen in the language: no line wider than the page, none nearer the paper's edge than
+// the margin, no page longer than the canvas, and every page but the last ends where a paragraph ends.
 void CheckHelp(const std::string& language, std::vector<std::string>& problems) {
     const qor_TCanvas* canvas = TScreen_Help::can_Help;
     if (!canvas) return;
+    const plat::PixmapPtr picture = plat::LoadPixmap(std::string(CV_DATA_ROOT_DIR) + "Media/Images/Interface/Help.png");
+    if (!picture) {
+        problems.push_back("the help picture did not load");
+        return;
+    }
+    const int lineH = plat::FontHeight(fnt_Small);
     for (const qor_TScreen* screen : qor_GUI::gScreens) {
         const std::string path = THelpPage::HelpPath(screen->gName, language);
         if (!std::filesystem::exists(path)) continue;
@@ -381,6 +425,10 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems) 
         }
         if (THelpPage::LoadHelpFile(path) != 1) continue;
         const std::string where = "help of " + screen->gName + " (" + language + "), page ";
+        // The helps a new career opens by itself, before the player asks for any, read whole on one page.
+        if ((screen->gName == "screen_newplayer" || screen->gName == "screen_home") && THelpPage::totalpages > 0)
+            problems.push_back(where + "1 of " + std::to_string(THelpPage::totalpages + 1) +
+                               ": a help that opens unasked takes more than one page");
         const int step = plat::FontHeight(fnt_Small) + 2;
         for (int page = 0; page <= THelpPage::totalpages; ++page) {
             const std::list<std::string> lines = THelpPage::PageLines(page);
@@ -389,6 +437,16 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems) 
             for (const std::string& l : lines) {
                 if (plat::FontTextWidth(fnt_Small, l) > canvas->gW - 20)
                     problems.push_back(where + std::to_string(page + 1) + ": \"" + l + "\" is wider than the page");
+            }
+            for (const THelpPage::TLine& l : THelpPage::PageLayout(page)) {
+                if (l.text.empty() || l.text == " ") continue;
+                bool onPaper = true;
+                for (int y = l.y; y < l.y + lineH && onPaper; ++y) {
+                    for (int x = l.x - kHelpMargin; x <= l.x + l.w + kHelpMargin && onPaper; ++x) onPaper = Paper(*picture, x, y);
+                }
+                if (!onPaper)
+                    problems.push_back(where + std::to_string(page + 1) + ": \"" + l.text + "\" comes within " +
+                                       std::to_string(kHelpMargin) + " pixels of the paper's edge");
             }
             std::string last;
             for (const std::string& l : lines) {
@@ -438,6 +496,7 @@ std::vector<std::string> GuardInChild(int width, int height, const std::string& 
                 const plat::PixmapPtr px = screensgl::Frame(width, height);
                 plat::SavePixmapPNG(*px, ShotFile(width, height, language, c.what));
                 guard.Screen(c.what);
+                if (c.close) c.close();
                 seen.insert(qor_ScreenName());
                 // The options are left as a player leaves them, so the screens after them have their own header.
                 if (qor_ScreenName() == "screen_options") TScreen_Options::ButtonOptionsOK();

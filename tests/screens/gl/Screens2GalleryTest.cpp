@@ -272,10 +272,12 @@ TEST_F(Screens2Gallery, Help) {
         Render("help_training_page2");
     }
     TScreen_Help::CloseHelp();
-    qor_SetScreen("screen_sponsors", 0);
-    TScreen_Help::OpenHelp();
-    Render("help_sponsors");
-    TScreen_Help::CloseHelp();
+    for (const char* screen : {"screen_sponsors", "screen_newplayer", "screen_home"}) {
+        qor_SetScreen(screen, 0);
+        TScreen_Help::OpenHelp();
+        Render(std::string("help_") + (screen + 7));
+        TScreen_Help::CloseHelp();
+    }
 }
 
 }  // namespace
