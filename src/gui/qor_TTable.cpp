@@ -78,9 +78,9 @@ void qor_TTable::Refresh() {
 void qor_TTable::RefreshRows() {
     std::vector<int> key = {gIH};
     for (const qor_TTableColumn& c : gColumns) key.insert(key.end(), {c.GetWidth(), c.gCentre, c.gImageWidth});
-    if (key != gRowKey || gFont.get() != gRowFont) {
+    if (key != gRowKey || gFont != gRowFont) {
         gRowKey = std::move(key);
-        gRowFont = gFont.get();
+        gRowFont = gFont;
         gFreshRows = 0;
         gStaleRows.clear();
     }

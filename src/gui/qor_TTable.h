@@ -104,7 +104,7 @@ private:
     void RefreshRows();
     void MarkStale(const std::shared_ptr<qor_TTableItem>& item);
     std::vector<int> gRowKey;                                   // row height, then per column what rows use
-    const void* gRowFont = nullptr;
+    plat::ImageFontPtr gRowFont;
     size_t gFreshRows = 0;                                      // leading rows laid out with gRowKey
     std::vector<std::shared_ptr<qor_TTableItem>> gStaleRows;    // rows changed through the setters since the last pass
 };
