@@ -1,5 +1,7 @@
 #include "gui/LayoutParsers.h"
 
+#include <algorithm>
+
 #include "gui/qor_GUI.h"
 #include "gui/qor_Link.h"
 #include "gui/qor_TButton.h"
@@ -19,16 +21,17 @@
 #include "gui/qor_TPanel.h"
 #include "gui/qor_XMLReader.h"
 
-std::string qor_LayoutDataRoot() {
-    const std::string& skin = qor_GUI::gSkin;
-    const size_t slash = skin.find_last_of('/', skin.empty() ? 0 : skin.size() - 1);
-    return slash == std::string::npos ? std::string() : skin.substr(0, slash + 1);
-}
+int qor_LayoutNumber(int value) { return std::clamp(value, -MAXCOORDINATE, MAXCOORDINATE); }
+int qor_LayoutRowHeight(int value) { return std::clamp(value, 0, MAXROWHEIGHT); }
 
 namespace {
-std::string FromDataRoot(const std::string& url) {
+int Number(const qor_XMLReader& a, const char* name) { return qor_LayoutNumber(a.IntAttribute(name)); }
+int RowHeight(const qor_XMLReader& a) { return qor_LayoutRowHeight(a.IntAttribute("ih")); }
+
+// An image button's file is named relative to the layout file that holds it (the folder being read).
+std::string FromLayoutFolder(const std::string& url, const qor_XMLReader& a) {
     if (url.empty() || url[0] == '/' || url.find("::") != std::string::npos) return url;
-    return qor_LayoutDataRoot() + url;
+    return a.Folder() + url;
 }
 }  // namespace
 
@@ -50,8 +53,8 @@ QOR_ELEMENT_PARSER(qor_Parse_Button) {
 
 QOR_ELEMENT_PARSER(qor_Parse_ImageButton) {
     (void)text;
-    const std::string url = FromDataRoot(a.Attribute("url"));
-    if (a.Attribute("circle") == "1") return qor_CreateCircleButton(name, url, x, y, a.IntAttribute("radius"), parent);
+    const std::string url = FromLayoutFolder(a.Attribute("url"), a);
+    if (a.Attribute("circle") == "1") return qor_CreateCircleButton(name, url, x, y, Number(a, "radius"), parent);
     return qor_CreateImageButton(name, url, x, y, w, h, parent);
 }
 
@@ -90,8 +93,8 @@ QOR_ELEMENT_PARSER(qor_Parse_ScrollBar) {
     (void)w;
     (void)h;
     (void)text;
-    return qor_CreateScrollBar(name, x, y, a.IntAttribute("length"), a.IntAttribute("align"), a.IntAttribute("max"),
-                               a.IntAttribute("range"), parent);
+    return qor_CreateScrollBar(name, x, y, Number(a, "length"), a.IntAttribute("align"), Number(a, "max"),
+                               Number(a, "range"), parent);
 }
 
 QOR_ELEMENT_PARSER(qor_Parse_Checkbox) {
@@ -112,9 +115,9 @@ QOR_ELEMENT_PARSER(qor_Parse_ProgressBar) {
 }
 
 QOR_ELEMENT_PARSER(qor_Parse_ComboBox) {
-    qor_TComboBox* c = qor_CreateComboBox(name, text, x, y, w, h, a.IntAttribute("mw"), a.IntAttribute("mh"),
-                                          a.IntAttribute("ih"), parent);
-    if (c && !a.Attribute("iconwidth").empty()) c->SetIconWidth(a.IntAttribute("iconwidth"));
+    qor_TComboBox* c = qor_CreateComboBox(name, text, x, y, w, h, Number(a, "mw"), Number(a, "mh"), RowHeight(a),
+                                          parent);
+    if (c && !a.Attribute("iconwidth").empty()) c->SetIconWidth(Number(a, "iconwidth"));
     return c;
 }
 
@@ -152,8 +155,8 @@ void ApplyPartColours(qor_TTable* t, const qor_XMLReader& a, int column, bool wi
 
 QOR_ELEMENT_PARSER(qor_Parse_Table) {
     (void)text;
-    qor_TTable* t = qor_CreateTable(name, x, y, h, a.Attribute("heading"), w, nullptr, a.IntAttribute("imagewidth"),
-                                    a.IntAttribute("ih"), 1, parent);
+    qor_TTable* t = qor_CreateTable(name, x, y, h, a.Attribute("heading"), w, nullptr, Number(a, "imagewidth"),
+                                    RowHeight(a), 1, parent);
     if (!t) return nullptr;
     ApplyPartColours(t, a, -1, false);
     if (!a.Attribute("background").empty()) t->SetBackground(0, a.IntAttribute("background"));
@@ -171,7 +174,7 @@ QOR_ELEMENT_PARSER(qor_Parse_TableColumn) {
     (void)text;
     auto* t = dynamic_cast<qor_TTable*>(parent);
     if (!t) return nullptr;
-    t->AddColumn(w, a.Attribute("heading"), nullptr, a.IntAttribute("imagewidth"), a.IntAttribute("centre"));
+    t->AddColumn(w, a.Attribute("heading"), nullptr, Number(a, "imagewidth"), a.IntAttribute("centre"));
     ApplyPartColours(t, a, t->CountColumns() - 1, true);
     return nullptr;
 }
@@ -180,28 +183,28 @@ QOR_ELEMENT_PARSER(qor_Parse_Slider) {
     (void)w;
     (void)h;
     (void)text;
-    return qor_CreateSlider(name, x, y, a.IntAttribute("length"), a.IntAttribute("align"), a.IntAttribute("start"),
-                            a.IntAttribute("end"), a.IntAttribute("inc"), parent);
+    return qor_CreateSlider(name, x, y, Number(a, "length"), a.IntAttribute("align"), Number(a, "start"),
+                            Number(a, "end"), Number(a, "inc"), parent);
 }
 
 QOR_ELEMENT_PARSER(qor_Parse_Group) {
     (void)text;
     qor_TGroup* g = qor_CreateGroup(name, x, y, w, h, a.IntAttribute("xalign"), a.IntAttribute("yalign"), parent);
     if (!g) return nullptr;
-    if (!a.Attribute("xgap").empty()) g->SetGap(a.IntAttribute("xgap"), g->gYGap);
-    if (!a.Attribute("ygap").empty()) g->SetGap(g->gXGap, a.IntAttribute("ygap"));
+    if (!a.Attribute("xgap").empty()) g->SetGap(Number(a, "xgap"), g->gYGap);
+    if (!a.Attribute("ygap").empty()) g->SetGap(g->gXGap, Number(a, "ygap"));
     return g;
 }
 
 QOR_ELEMENT_PARSER(qor_Parse_SearchBox) {
     (void)text;
-    qor_TSearchBox* b = qor_CreateSearchBox(name, x, y, w, h, a.IntAttribute("pw"), a.IntAttribute("ph"),
-                                            a.IntAttribute("ih"), a.IntAttribute("null"), parent);
-    if (b && !a.Attribute("iconwidth").empty()) b->SetIconWidth(a.IntAttribute("iconwidth"));
+    qor_TSearchBox* b = qor_CreateSearchBox(name, x, y, w, h, Number(a, "pw"), Number(a, "ph"), RowHeight(a),
+                                            a.IntAttribute("null"), parent);
+    if (b && !a.Attribute("iconwidth").empty()) b->SetIconWidth(Number(a, "iconwidth"));
     return b;
 }
 
 QOR_ELEMENT_PARSER(qor_Parse_Date) {
     (void)text;
-    return qor_CreateDate(name, x, y, w, h, a.IntAttribute("start"), a.IntAttribute("end"), parent);
+    return qor_CreateDate(name, x, y, w, h, Number(a, "start"), Number(a, "end"), parent);
 }

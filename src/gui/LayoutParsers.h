@@ -28,5 +28,11 @@ QOR_ELEMENT_PARSER(qor_Parse_Date);
 QOR_ELEMENT_PARSER(qor_Parse_Slider);
 QOR_ELEMENT_PARSER(qor_Parse_Group);
 
-// The data root, taken as the folder that holds the skin folder; relative image paths are resolved there.
-std::string qor_LayoutDataRoot();
+// Numbers that gadgets compute with (positions, sizes, lengths, gaps, value ranges) are held to a range far
+// beyond any screen, in which sums and differences of them never overflow.
+constexpr int MAXCOORDINATE = 1 << 20;
+int qor_LayoutNumber(int value);
+// Row heights are held to what a screen can show, so that rows times their pitch stay in range however many
+// rows a list holds; a negative height reads as none given.
+constexpr int MAXROWHEIGHT = 4096;
+int qor_LayoutRowHeight(int value);

@@ -2,9 +2,6 @@
 
 #include <libxml/xmlreader.h>
 
-#include <algorithm>
-#include <functional>
-
 #include "gui/GuiDebug.h"
 #include "gui/LayoutParsers.h"
 #include "gui/qor_GUI.h"
@@ -18,13 +15,6 @@
 #include "services/Locale.h"
 
 namespace {
-
-// Far beyond any screen, and small enough that positions and sizes added together never overflow.
-constexpr int MAXCOORDINATE = 1 << 20;
-
-int SaneCoordinate(int value) {
-    return std::clamp(value, -MAXCOORDINATE, MAXCOORDINATE);
-}
 
 constexpr int kElement = 1;
 constexpr int kEndTag = 15;
@@ -51,15 +41,21 @@ bool WellFormed(const std::string& path) {
     return ret == 0;
 }
 
-// A reader at the start of a layout file; none, with a log line, when the file is not well-formed.
-xmlTextReaderPtr OpenLayout(const std::string& path) {
+// A reader at the start of a layout file; none, with a log line, when the file is not well-formed. The
+// debug line names the file as its caller did (the folder walk gives bare names).
+xmlTextReaderPtr OpenLayout(const std::string& path, const std::string& shown) {
     if (!WellFormed(path)) {
         AppLog("Layout file could not be read and is skipped: " + path);
         return nullptr;
     }
     xmlTextReaderPtr r = OpenReader(path);
-    if (r) qor_DebugLog("Parsing file: " + path);
+    if (r) qor_DebugLog("Parsing file: " + shown);
     return r;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 bool EndsInXml(const std::string& name) {
@@ -67,14 +63,18 @@ bool EndsInXml(const std::string& name) {
     return dot != std::string::npos && name.substr(dot + 1) == "xml";
 }
 
-// Depth first, in sorted order, by full paths: the process's current folder is never changed.
-void WalkDir(const std::string& folder, const std::function<void(const std::string&)>& parse) {
+using FileParser = void (*)(const std::string& path, const std::string& shown);
+
+// Depth first, in sorted order, by full paths: the process's current folder is never changed (a writer on
+// another thread may be resolving paths meanwhile). Each file is named by its bare name, as it would be from
+// inside its folder.
+void WalkDir(const std::string& folder, FileParser parse) {
     if (plat::FileType(folder) != plat::FILETYPE_DIR) return;
     for (const std::string& entry : plat::ReadDir(folder)) {
         const std::string path = folder + "/" + entry;
         const int type = plat::FileType(path);
         if (type == plat::FILETYPE_DIR) WalkDir(path, parse);
-        else if (type == plat::FILETYPE_FILE && EndsInXml(entry)) parse(path);
+        else if (type == plat::FILETYPE_FILE && EndsInXml(entry)) parse(path, entry);
     }
 }
 
@@ -90,7 +90,7 @@ void ApplyCommon(qor_TGadget* g, const qor_XMLReader& a) {
     if (!font.empty()) g->SetFont(font);
 }
 
-void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r) {
+void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r, const std::string& folder) {
     int ret = xmlTextReaderRead(r);
     if (ret != 1) {
         qor_DebugLog("Problem: VAL = " + std::to_string(ret));
@@ -98,13 +98,13 @@ void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r) {
     }
     while (xmlTextReaderNodeType(r) != kEndTag) {
         if (xmlTextReaderNodeType(r) == kElement) {
-            const qor_XMLReader a(r);
+            const qor_XMLReader a(r, folder);
             const std::string element = LocalName(r);
             const std::string name = a.Attribute("name");
-            const int x = SaneCoordinate(a.IntAttribute("x"));
-            const int y = SaneCoordinate(a.IntAttribute("y"));
-            const int w = SaneCoordinate(a.IntAttribute("w"));
-            const int h = SaneCoordinate(a.IntAttribute("h"));
+            const int x = qor_LayoutNumber(a.IntAttribute("x"));
+            const int y = qor_LayoutNumber(a.IntAttribute("y"));
+            const int w = qor_LayoutNumber(a.IntAttribute("w"));
+            const int h = qor_LayoutNumber(a.IntAttribute("h"));
             std::string text = a.Attribute("text");
             if (!text.empty()) text = GetLocaleText(text);
             qor_TGadget* gadget = nullptr;
@@ -117,7 +117,7 @@ void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r) {
                 ApplyCommon(gadget, a);
                 qor_DebugLog("Created gadget: " + gadget->gName);
             }
-            if (!xmlTextReaderIsEmptyElement(r)) ParseGadgets(gadget, r);
+            if (!xmlTextReaderIsEmptyElement(r)) ParseGadgets(gadget, r, folder);
         }
         if (xmlTextReaderRead(r) != 1) return;
     }
@@ -196,18 +196,16 @@ void qor_ParseFontFile(const std::string& path) {
     xmlFreeTextReader(r);
 }
 
-void qor_ParsePanelDir(const std::string& folder) { WalkDir(folder, qor_ParsePanelFile); }
-void qor_ParseScreenDir(const std::string& folder) { WalkDir(folder, qor_ParseScreenFile); }
-
-void qor_ParsePanelFile(const std::string& path) {
-    xmlTextReaderPtr r = OpenLayout(path);
+namespace {
+void ParsePanelFileAs(const std::string& path, const std::string& shown) {
+    xmlTextReaderPtr r = OpenLayout(path, shown);
     if (!r) return;
-    ParseGadgets(nullptr, r);
+    ParseGadgets(nullptr, r, FolderOf(path));
     xmlFreeTextReader(r);
 }
 
-void qor_ParseScreenFile(const std::string& path) {
-    xmlTextReaderPtr r = OpenLayout(path);
+void ParseScreenFileAs(const std::string& path, const std::string& shown) {
+    xmlTextReaderPtr r = OpenLayout(path, shown);
     if (!r) return;
     if (xmlTextReaderRead(r) == 1 && LocalName(r) == "screen") {
         const qor_XMLReader a(r);
@@ -223,3 +221,9 @@ void qor_ParseScreenFile(const std::string& path) {
     }
     xmlFreeTextReader(r);
 }
+}  // namespace
+
+void qor_ParsePanelDir(const std::string& folder) { WalkDir(folder, ParsePanelFileAs); }
+void qor_ParseScreenDir(const std::string& folder) { WalkDir(folder, ParseScreenFileAs); }
+void qor_ParsePanelFile(const std::string& path) { ParsePanelFileAs(path, path); }
+void qor_ParseScreenFile(const std::string& path) { ParseScreenFileAs(path, path); }

@@ -51,12 +51,7 @@ void qor_TTable::Refresh() {
     gScroll->PositionGadget(static_cast<int>(gX + w - 15), static_cast<int>(gY + (gIH + 3) * gHeader));
     gScroll->SetLength(rowsH);
     gScroll->SetRange(rowsH);
-    // Scrolled to the end, the top row starts on a row boundary: no row is left cut under the header, and
-    // the space below the last row stays empty.
-    const int pitch = gIH + 2;
-    const int content = CountItems() * pitch - 2;
-    const int whole = (rowsH + 2) / pitch;
-    gScroll->SetMax(content > rowsH ? rowsH + (CountItems() - whole) * pitch : content);
+    gScroll->SetMax(CountItems() * (gIH + 2) - 2);
     int r = 0;
     int e = 0;
     if (gScroll->GetRange() < gScroll->GetMax()) {
@@ -76,8 +71,33 @@ void qor_TTable::Refresh() {
         c.Refresh(gIH);
     }
     gW = static_cast<float>(w);
-    for (auto& item : gItems) item->Refresh(gIH, gColumns);
+    RefreshRows();
     qor_State::Pop();
+}
+
+void qor_TTable::RefreshRows() {
+    std::vector<int> key = {gIH};
+    for (const qor_TTableColumn& c : gColumns) key.insert(key.end(), {c.GetWidth(), c.gCentre, c.gImageWidth});
+    if (key != gRowKey || gFont != gRowFont) {
+        gRowKey = std::move(key);
+        gRowFont = gFont;
+        gFreshRows = 0;
+        gStaleRows.clear();
+    }
+    for (const auto& item : gStaleRows) item->Refresh(gIH, gColumns);
+    gStaleRows.clear();
+    for (size_t r = gFreshRows; r < gItems.size(); ++r) gItems[r]->Refresh(gIH, gColumns);
+    gFreshRows = gItems.size();
+}
+
+void qor_TTable::MarkStale(const std::shared_ptr<qor_TTableItem>& item) {
+    // More changed rows than rows: laying them all out again is as cheap, and the list stays bounded.
+    if (gStaleRows.size() >= gItems.size()) {
+        gStaleRows.clear();
+        gFreshRows = 0;
+        return;
+    }
+    gStaleRows.push_back(item);
 }
 
 void qor_TTable::AddColumn(int width, const std::string& heading, const plat::ImagePtr& image, int imageWidth,
@@ -145,6 +165,7 @@ void qor_TTable::RemoveItem(int row) {
     if (item) {
         for (auto it = gItems.begin(); it != gItems.end(); ++it) {
             if (*it == item) {
+                if (static_cast<size_t>(it - gItems.begin()) < gFreshRows) --gFreshRows;
                 gItems.erase(it);
                 break;
             }
@@ -169,6 +190,8 @@ std::shared_ptr<qor_TTableItem> qor_TTable::GetItem(int row) const {
 
 void qor_TTable::ClearItems() {
     gItems.clear();
+    gFreshRows = 0;
+    gStaleRows.clear();
     SelectItem(-1);
 }
 
@@ -224,19 +247,31 @@ qor_Extra qor_TTable::GetExtra(int row) const {
 }
 
 void qor_TTable::SetText(int row, int column, const std::string& text) {
-    if (auto it = GetItem(row)) it->SetText(column, text);
+    if (auto it = GetItem(row)) {
+        it->SetText(column, text);
+        MarkStale(it);
+    }
 }
 
 void qor_TTable::SetAllText(int row, const std::vector<std::string>& texts) {
-    if (auto it = GetItem(row)) it->SetAllText(texts);
+    if (auto it = GetItem(row)) {
+        it->SetAllText(texts);
+        MarkStale(it);
+    }
 }
 
 void qor_TTable::SetImage(int row, int column, const plat::ImagePtr& image) {
-    if (auto it = GetItem(row)) it->SetImage(column, image);
+    if (auto it = GetItem(row)) {
+        it->SetImage(column, image);
+        MarkStale(it);
+    }
 }
 
 void qor_TTable::SetAllImages(int row, const std::vector<plat::ImagePtr>& images) {
-    if (auto it = GetItem(row)) it->SetAllImages(images);
+    if (auto it = GetItem(row)) {
+        it->SetAllImages(images);
+        MarkStale(it);
+    }
 }
 
 void qor_TTable::SetData(int row, int data) {
@@ -306,51 +341,8 @@ namespace {
 void SetRGB(const std::array<int, 3>& c) { plat::SetColor(c[0], c[1], c[2]); }
 void SetRGB(const std::vector<int>& c) { plat::SetColor(c[0], c[1], c[2]); }
 bool AnyAbove0(const std::array<int, 3>& c) { return c[0] > 0 || c[1] > 0 || c[2] > 0; }
+const std::string kNoText;
 
-constexpr int kCellLineGap = 1;
-
-// A cell's text as drawn: one line at the row's top, or, in rows tall enough for two lines, broken at
-// words into the lines that fit and centred in the row (a long name reads whole instead of cut).
-struct CellText {
-    std::vector<std::string> lines;
-    std::vector<int> x, y;
-};
-
-CellText LayOutCellText(const std::string& text, const qor_TTableColumn& c, int cx, int textX, int ti, int ih,
-                        bool hasImage, bool tallRows, float lineH) {
-    CellText out;
-    if (!tallRows) {
-        out.lines = {text};
-        out.x = {textX};
-        out.y = {ti + 3};
-        return out;
-    }
-    const int lh = static_cast<int>(lineH);
-    const int avail = (cx - 3 + c.GetWidth() - 2) - (textX - 2);
-    if (plat::TextWidth(text) <= avail) out.lines = {text};
-    else out.lines = qor_WrapText(text, avail);
-    const size_t fit = static_cast<size_t>((ih + kCellLineGap) / (lh + kCellLineGap));
-    if (out.lines.size() > fit) {
-        // What does not fit joins the last line, which ends in "..." at the cell's edge (the whole text is
-        // one click away in the screens that use such rows).
-        for (size_t k = fit; k < out.lines.size(); ++k) out.lines[fit - 1] += " " + out.lines[k];
-        out.lines.resize(fit);
-        out.lines[fit - 1] = qor_FitLine(out.lines[fit - 1], avail);
-    }
-    const int n = static_cast<int>(out.lines.size());
-    const int top = ti + (ih - (n * lh + (n - 1) * kCellLineGap)) / 2;
-    const int imageShift = hasImage ? (c.gImageWidth + 3) - (c.gImageWidth + 3) / 2 : 0;
-    for (int k = 0; k < n; ++k) {
-        int x = textX;
-        if (c.gCentre == 1 && n > 1) {
-            x = cx + c.GetWidth() / 2 - static_cast<int>(plat::TextWidth(out.lines[static_cast<size_t>(k)])) / 2 +
-                imageShift;
-        }
-        out.x.push_back(x);
-        out.y.push_back(top + k * (lh + kCellLineGap));
-    }
-    return out;
-}
 }  // namespace
 
 int qor_TTable::TextOverflow(int row, int column) const {
@@ -368,16 +360,10 @@ int qor_TTable::TextOverflow(int row, int column) const {
         over = t - 2 + static_cast<int>(plat::TextWidth(c.gHeading)) - right;
     } else {
         const qor_TTableItem& item = *gItems[row];
-        const float lineH = plat::TextHeight("yY");
-        const bool tallRows = gIH >= 2 * static_cast<int>(lineH) + kCellLineGap;
-        const int cx = left + 3;
-        const int t = cx + (column < static_cast<int>(item.gX.size()) ? item.gX[column] : 2);
+        const int t = left + 3 + (column < static_cast<int>(item.gX.size()) ? item.gX[column] : 2);
         const bool hasImage = item.GetImage(column) && c.gImageWidth > 0;
         const int textX = t + (hasImage ? c.gImageWidth + 3 : 0);
-        const CellText text = LayOutCellText(item.GetText(column), c, cx, textX, 0, gIH, hasImage, tallRows, lineH);
-        for (size_t k = 0; k < text.lines.size(); ++k) {
-            over = std::max(over, text.x[k] - 2 + static_cast<int>(plat::TextWidth(text.lines[k])) - right);
-        }
+        over = textX - 2 + static_cast<int>(plat::TextWidth(item.GetText(column))) - right;
     }
     qor_State::Pop();
     return std::max(over, 0);
@@ -445,7 +431,6 @@ void qor_TTable::Render(float ox, float oy) {
     int rowsClip[4];
     plat::GetViewport(rowsClip[0], rowsClip[1], rowsClip[2], rowsClip[3]);
     const float lineH = plat::TextHeight("yY");
-    const bool tallRows = gIH >= 2 * static_cast<int>(lineH) + kCellLineGap;
     for (int r = 0; r < CountItems(); ++r) {
         const bool selected = r == gSelected;
         const float tr = top + r * p + gOY;
@@ -498,7 +483,7 @@ void qor_TTable::Render(float ox, float oy) {
             const plat::ImagePtr img = item.GetImage(j);
             const bool hasImage = img && c.gImageWidth > 0;
             const int textX = t + (hasImage ? c.gImageWidth + 3 : 0);
-            const CellText text = LayOutCellText(item.GetText(j), c, cx, textX, ti, gIH, hasImage, tallRows, lineH);
+            const std::string& text = j < static_cast<int>(item.gText.size()) ? item.gText[j] : kNoText;
             {
                 // The cell clip costs a batch flush; it is left out when the cell and its text lie inside.
                 const int cell[4] = {cx - 3, ti, c.GetWidth(), gIH};
@@ -510,10 +495,8 @@ void qor_TTable::Render(float ox, float oy) {
                                           static_cast<float>(plat::ImageWidth(img)),
                                           static_cast<float>(plat::ImageHeight(img)), cell);
                 }
-                for (size_t k = 0; contentIn && k < text.lines.size(); ++k) {
-                    contentIn = BoxInside(static_cast<float>(text.x[k] - 2), static_cast<float>(text.y[k]),
-                                          plat::TextWidth(text.lines[k]) + 1, lineH, cell);
-                }
+                contentIn = contentIn && BoxInside(static_cast<float>(textX - 2), static_cast<float>(ti + 3),
+                                                   plat::TextWidth(text) + 1, lineH, cell);
                 if (!(cellIn && contentIn)) qor_SetViewport(cell[0], cell[1], cell[2], cell[3]);
             }
             if (hasImage) {
@@ -543,9 +526,7 @@ void qor_TTable::Render(float ox, float oy) {
                 }
                 SetRGB(gRowTextColour[r]);
             }
-            for (size_t k = 0; k < text.lines.size(); ++k) {
-                plat::DrawText(text.lines[k], static_cast<float>(text.x[k] - 2), static_cast<float>(text.y[k]));
-            }
+            plat::DrawText(text, static_cast<float>(textX - 2), static_cast<float>(ti + 3));
             if (pushed) qor_State::Pop();
             qor_State::Pop();
         }
@@ -555,9 +536,7 @@ void qor_TTable::Render(float ox, float oy) {
 }
 
 void qor_TTable::Update(int ox, int oy) {
-    // The view moves by whole rows; a dragged thumb stops on the nearest.
-    const int pitch = gIH + 2;
-    gOY = -((gScroll->GetValue() + pitch / 2) / pitch * pitch);
+    gOY = -gScroll->GetValue();
     if (gState == IDLE_STATE) gOZ = plat::MouseZ();
     qor_TGadget::Update(ox, oy);
 }

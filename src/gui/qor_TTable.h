@@ -64,7 +64,7 @@ public:
     virtual void SetItemHighlight(int flag) { gHighlight = flag; }
     virtual void SetBackground(int which, int flag);
     virtual void SetHeader(int flag) { gHeader = flag; }
-    // Many one-column rows (text, data) with one refresh at the end: refreshing per row is quadratic.
+    // Many one-column rows (text, data) with one layout pass at the end.
     void AddItems(const std::vector<std::pair<std::string, int>>& rows);
     virtual void AddItem(std::vector<std::string> texts, int data, qor_Extra extra = {},
                          std::vector<plat::ImagePtr> images = {});
@@ -98,6 +98,15 @@ public:
 
 private:
     bool ValidColumn(int c) const { return c >= 0 && c < static_cast<int>(gColumns.size()); }
+    // A row's layout depends only on its own cells, the row height, the font and each column's width,
+    // centring and image width: rows are laid out again only when one of those changed, so filling a table
+    // row by row lays out each row once.
+    void RefreshRows();
+    void MarkStale(const std::shared_ptr<qor_TTableItem>& item);
+    std::vector<int> gRowKey;                                   // row height, then per column what rows use
+    plat::ImageFontPtr gRowFont;
+    size_t gFreshRows = 0;                                      // leading rows laid out with gRowKey
+    std::vector<std::shared_ptr<qor_TTableItem>> gStaleRows;    // rows changed through the setters since the last pass
 };
 
 qor_TTable* qor_CreateTable(const std::string& name, int x, int y, int h, const std::string& heading, int width,

@@ -87,6 +87,11 @@ ImageFontPtr TImageFont::FromTrueType(std::string bytes, int size, int style, co
         gfx::LogError("font size must be positive: " + name);
         return nullptr;
     }
+    if (size > MAX_FONT_SIZE) {
+        gfx::LogError("font size " + std::to_string(size) + " is made as " + std::to_string(MAX_FONT_SIZE) +
+                      ", the largest that can be drawn: " + name);
+        size = MAX_FONT_SIZE;
+    }
     ImageFontPtr font(new TImageFont());
     font->bytes_ = std::move(bytes);
     if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(font->bytes_.data()), FT_Long(font->bytes_.size()),

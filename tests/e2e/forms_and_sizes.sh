@@ -15,10 +15,10 @@ drive_init "$1" "$2" e2e-forms_and_sizes
 
 NAV_Y=575; HOME_X=26; CALENDAR_X=110; PLAY_X=758
 
-# Dark pixels (text on a white field) in a field of the new-player form, in design coordinates.
-dark_in() {   # picture x y w h
+# Light pixels (text on the field's slate) in a field of the new-player form, in design coordinates.
+text_in() {   # picture x y w h
     crop "$1" "$2" "$3" "$4" "$5" field
-    convert "$OUT/field.png" -colorspace Gray -threshold 30% -format "%[fx:int(w*h*(1-mean))]" info:
+    convert "$OUT/field.png" -colorspace Gray -threshold 80% -format "%[fx:int(w*h*mean)]" info:
 }
 
 # Two cut pictures alike but for what the translucent panels let through of different backgrounds.
@@ -62,10 +62,10 @@ new_player() {   # size save-name
     type_text "Quill"
     press_at 440 131; sleep 0.5; type_text "h" # and back to the first name
     shot "newplayer-typed-$1"
-    [ "$(dark_in "newplayer-typed-$1" 334 156 212 18)" -gt 20 ] || fail "the last name is not shown once left ($1)"
+    [ "$(text_in "newplayer-typed-$1" 334 156 212 18)" -gt 20 ] || fail "the last name is not shown once left ($1)"
     press_at 440 409                           # the save name: its suggestion gives way to the typed name
     shot "newplayer-save-$1"
-    [ "$(dark_in "newplayer-save-$1" 334 120 212 18)" -gt 20 ] || fail "the first name is not shown once left ($1)"
+    [ "$(text_in "newplayer-save-$1" 334 120 212 18)" -gt 20 ] || fail "the first name is not shown once left ($1)"
     type_text "$2/"
     shot "newplayer-refused-$1"
     crop "newplayer-refused-$1" 170 436 460 30 hint-refused

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiFixture.h"
+#include "gui/TextFieldColours.h"
 #include "gui/qor_TButton.h"
 #include "gui/qor_TPanel.h"
 #include "gui/qor_TScreen.h"
@@ -141,6 +142,38 @@ TEST_F(InputGadgetFlowTest, KeysTypedWhileIdleAreDiscardedAndControlCharsDropped
     Key(plat::KEY_BACKSPACE);
     Frame();
     EXPECT_EQ(f->GetText(), "");
+}
+
+// The career-creation fields are framed red while typing and white otherwise, on every call: only the frame,
+// each field's text keeps the colour it had (the skin's) in either mode. Another field of the panel is left
+// alone.
+TEST_F(InputGadgetFlowTest, NameFieldsAreFramedByTheirModeAndKeepTheirTextColour) {
+    qor_TPanel* form = qor_CreatePanel("pan_newplayer", 0, 0, 500, 400, nullptr);
+    const std::array<int, 3> white{255, 255, 255}, red{255, 0, 0}, untouched{1, 2, 3}, text{200, 210, 220};
+    struct Case {
+        const char* name;
+        bool coloured;
+    };
+    const Case cases[] = {{"txt_fname", true}, {"txt_lname", true}, {"txt_savename", true}, {"txt_other", false}};
+    std::vector<qor_TTextField*> fields;
+    for (const Case& c : cases) {
+        const int y = 10 + 30 * static_cast<int>(fields.size());
+        qor_TTextField* f = qor_CreateTextField(c.name, "", 10, y, 200, 20, 0, form);
+        f->SetColour(untouched[0], untouched[1], untouched[2], 0, 0);
+        f->SetTextColour(text[0], text[1], text[2], 0, 0);
+        f->gMode = fields.size() % 2 == 0 ? qor_TTextField::IDLE_MODE : qor_TTextField::INPUT_MODE;
+        fields.push_back(f);
+    }
+    for (int round = 0; round < 2; ++round) {
+        UpdateTextFieldColours();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(std::string(cases[i].name) + " round " + std::to_string(round));
+            const bool typing = fields[i]->gMode == qor_TTextField::INPUT_MODE;
+            EXPECT_EQ(fields[i]->gColour, !cases[i].coloured ? untouched : (typing ? red : white));
+            EXPECT_EQ(fields[i]->gTextColour, text);
+        }
+        for (qor_TTextField* f : fields) f->gMode = 1 - f->gMode;   // each field changes mode
+    }
 }
 
 TEST_F(InputGadgetFlowTest, SliderDragsClampsAndStepsOnRelease) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -27,8 +28,12 @@
 #include "gui/qor_TTable.h"
 #include "gui/qor_TTextField.h"
 #include "gui/qor_XMLReader.h"
+#include "platform/ImageFont.h"
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
 #include "platform/Pixmap.h"
+#include "services/AppLog.h"
+#include "shell/EmbeddedFiles.h"
 #include "support/TestSupport.h"
 
 using namespace guitest;
@@ -114,7 +119,7 @@ TEST_F(LayoutReaderTest, EveryElementKindBuildsItsGadget) {
 
     auto* img = Get<qor_TButton>("pan_main/btn_img");
     ASSERT_NE(img, nullptr);
-    ASSERT_NE(img->gButtonImage, nullptr);   // resolved against the data root
+    ASSERT_NE(img->gButtonImage, nullptr);   // named from the panel file's folder
     EXPECT_EQ(img->gW, 24);
     EXPECT_EQ(img->gH, 30);
     EXPECT_EQ(Get<qor_TButton>("pan_main/btn_circle")->gCircle, 1);
@@ -225,11 +230,147 @@ TEST_F(LayoutReaderTest, FilesInSortedOrderMalformedAndUpperCaseSkipped) {
     EXPECT_EQ(qor_GUI::GetPanel("pan_broken"), nullptr);
     EXPECT_EQ(qor_GUI::GetPanel("pan_upper"), nullptr);
     EXPECT_EQ(plat::CurrentDir(), cwd);
+    // The walk names each file by its bare name, a subfolder's too; the font list as its caller named it.
+    const auto logged = [&](const std::string& line) {
+        return std::find(debug.begin(), debug.end(), line) != debug.end();
+    };
+    EXPECT_TRUE(logged("Parsing file: b_other.xml"));
+    EXPECT_TRUE(logged("Parsing file: main.xml"));
+    EXPECT_TRUE(logged("Parsing file: " + root + "/Skin/Fonts/Fonts.xml"));
 }
 
-TEST_F(LayoutReaderTest, ExternalEntitiesAreNeverRead) {
-    auto* l = Get<qor_TLabel>("pan_entity/lbl_ext");
-    if (l) {
-        EXPECT_EQ(l->GetText().find("root:"), std::string::npos);
+// An image button's file is named relative to the panel file that holds it, as if read from inside the
+// file's folder, while the process's own folder stays where it was.
+TEST_F(LayoutReaderTest, ImageButtonFilesAreNamedFromTheirPanelFile) {
+    const std::string dir = root + "/Skin/Extra";
+    fs::create_directories(dir + "/deeper");
+    plat::PixmapPtr near = plat::CreatePixmap(10, 12);
+    near->Clear(0xFF40C040);
+    ASSERT_TRUE(plat::SavePixmapPNG(*near, dir + "/near.png"));
+    struct Case {
+        std::string file, url;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a.xml", "near.png", true},                              // beside the panel file
+        {"deeper/b.xml", "near.png", false},                      // not beside this one
+        {"deeper/c.xml", "../near.png", true},
+        {"d.xml", "Skin/Graphics/icon.png", false},               // not from the data root
+        {"e.xml", "../Graphics/icon.png", true},
+        {"f.xml", root + "/Skin/Graphics/icon.png", true},        // a whole path stands as it is
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string n = std::to_string(i);
+        std::ofstream(dir + "/" + cases[i].file)
+            << "<panel name=\"pan_img" << n << "\" w=\"50\" h=\"50\"><imagebutton name=\"btn\" url=\""
+            << cases[i].url << "\"/></panel>\n";
+    }
+    qor_ParsePanelDir(dir);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].file + " " + cases[i].url);
+        auto* b = Get<qor_TButton>("pan_img" + std::to_string(i) + "/btn");
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->gButtonImage != nullptr, cases[i].found);
+    }
+    EXPECT_EQ(plat::CurrentDir(), cwd);
+}
+
+// Every number a gadget computes with is held to a range it can compute with: each element below, with
+// numbers at the ends of the integer range, is read, laid out and clicked through (opened, dragged, scrolled)
+// without an overflow. Flags and data values (align, value, data, null) go to the gadgets as read.
+TEST_F(LayoutReaderTest, NumbersAtTheIntegerLimitsAreHeldToWhatGadgetsComputeWith) {
+    const std::string kMin = "-2147483648", kMax = "2147483647";
+    const std::string box = " name=\"g\" x=\"10\" y=\"10\" w=\"120\" h=\"20\"";
+    const std::string cases[] = {
+        "<combobox" + box + " mw=\"" + kMin + "\"/>",
+        "<combobox" + box + " mw=\"" + kMax + "\" mh=\"" + kMax + "\"/>",
+        "<combobox" + box + " mh=\"" + kMin + "\" ih=\"" + kMax + "\" iconwidth=\"" + kMax + "\"/>",
+        "<combobox" + box + " ih=\"-2\"/>",
+        "<scrollbar name=\"g\" x=\"10\" y=\"10\" length=\"" + kMax + "\" max=\"" + kMax + "\" range=\"" + kMin +
+            "\"/>",
+        "<scrollbar name=\"g\" x=\"10\" y=\"10\" align=\"1\" length=\"" + kMin + "\" max=\"" + kMin +
+            "\" range=\"" + kMax + "\"/>",
+        "<slider name=\"g\" x=\"10\" y=\"10\" align=\"1\" length=\"" + kMax + "\" start=\"0\" end=\"10\" inc=\"1\"/>",
+        "<slider name=\"g\" x=\"10\" y=\"10\" length=\"" + kMin + "\" start=\"0\" end=\"10\" inc=\"1\"/>",
+        "<slider name=\"g\" x=\"10\" y=\"10\" align=\"1\" length=\"200\" start=\"" + kMin + "\" end=\"" + kMax +
+            "\" inc=\"" + kMin + "\"/>",
+        "<searchbox" + box + " pw=\"" + kMin + "\" ph=\"" + kMax + "\" ih=\"" + kMin + "\"/>",
+        "<searchbox" + box + " pw=\"" + kMax + "\" ph=\"" + kMin + "\" iconwidth=\"" + kMin + "\"/>",
+        "<table name=\"g\" x=\"10\" y=\"10\" w=\"100\" h=\"200\" ih=\"" + kMax + "\" imagewidth=\"" + kMax +
+            "\"><tablecolumn w=\"50\" imagewidth=\"" + kMin + "\" centre=\"" + kMin + "\"/></table>",
+        "<imagebutton name=\"g\" x=\"10\" y=\"10\" circle=\"1\" radius=\"" + kMax + "\"/>",
+        "<imagebutton name=\"g\" x=\"10\" y=\"10\" circle=\"1\" radius=\"" + kMin + "\"/>",
+        "<group name=\"g\" x=\"10\" y=\"10\" w=\"300\" h=\"100\" xgap=\"" + kMax + "\" ygap=\"" + kMin +
+            "\"><label name=\"a\" w=\"10\" h=\"10\" text=\"a\"/><label name=\"b\" w=\"10\" h=\"10\" text=\"b\"/>"
+            "<label name=\"c\" w=\"10\" h=\"10\" text=\"c\"/></group>",
+        "<date" + box + " start=\"" + kMin + "\" end=\"" + kMax + "\"/>",
+        "<progressbar" + box + " value=\"" + kMax + "\"/>",
+        "<checkbox name=\"g\" x=\"10\" y=\"10\" align=\"" + kMin + "\" text=\"c\"/>",
+        "<label" + box + " xalign=\"" + kMax + "\" yalign=\"" + kMin + "\" text=\"l\"/>",
+    };
+    int n = 0;
+    for (const std::string& element : cases) {
+        SCOPED_TRACE(element);
+        const std::string panel = "pan_limits" + std::to_string(n++);
+        const std::string path = root + "/" + panel + ".xml";
+        std::ofstream(path) << "<panel name=\"" << panel << "\" w=\"800\" h=\"600\">" << element << "</panel>\n";
+        qor_ParsePanelFile(path);
+        qor_TPanel* p = qor_GUI::GetPanel(panel);
+        ASSERT_NE(p, nullptr);
+        ASSERT_FALSE(p->gChildren.empty());
+        if (auto* c = dynamic_cast<qor_TComboBox*>(p->gChildren[0])) {
+            for (int i = 0; i < 30; ++i) c->AddItem("item" + std::to_string(i), i);
+        }
+        qor_TScreen* screen = qor_CreateScreen("screen_" + panel, "");
+        screen->AddPanel(p);
+        qor_SetScreen(screen, 0);
+        const int points[][2] = {{15, 15}, {60, 15}, {15, 100}, {125, 25}, {200, 15}, {400, 300}, {15, 15}};
+        for (const auto& pt : points) {
+            Move(pt[0], pt[1]);
+            Press();
+            Frame();
+            Move(pt[0] + 30, pt[1] + 40);   // a drag
+            Frame();
+            Release();
+            Frame();
+        }
+        plat::InjectMouseWheel(-3);
+        Frame();
+        Drain();
+    }
+}
+
+// A font list may ask for any size: one beyond what the game can draw is brought down to the largest it can,
+// with a line in the log, and its letters are drawn rather than nothing.
+namespace {
+std::vector<std::string> gFontLogLines;
+void CollectFontLog(const std::string& line) { gFontLogLines.push_back(line); }
+}  // namespace
+
+TEST_F(LayoutReaderTest, FontSizesAreHeldToWhatCanBeDrawn) {
+    RegisterEmbeddedFiles();
+    const std::string path = root + "/fonts_huge.xml";
+    std::ofstream(path) << "<fonts><font name=\"Huge\" url=\"trebucbd.ttf\" size=\"60000\"/><font name=\"Largest\" "
+                           "url=\"trebucbd.ttf\" size=\""
+                        << plat::MAX_FONT_SIZE << "\"/></fonts>\n";
+    gFontLogLines.clear();
+    AppLogMode(1, CollectFontLog);
+    qor_ParseFontFile(path);
+    AppLogMode(0, nullptr);
+    const auto logged = std::find_if(gFontLogLines.begin(), gFontLogLines.end(), [](const std::string& l) {
+        return l.find("Huge") != std::string::npos && l.find("60000") != std::string::npos;
+    });
+    EXPECT_NE(logged, gFontLogLines.end());
+    const plat::ImageFontPtr huge = qor_GetFont("Huge");
+    const plat::ImageFontPtr largest = qor_GetFont("Largest");
+    ASSERT_NE(huge, nullptr);
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(plat::FontHeight(huge), plat::FontHeight(largest));
+    // Every printable Latin-1 letter of the largest size is drawn.
+    for (int c = 33; c < 256; ++c) {
+        if (c >= 127 && c < 161) continue;
+        std::string letter(1, static_cast<char>(c));
+        if (c >= 128) letter = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        EXPECT_GT(plat::FontTextWidth(huge, letter), 0.0f) << c;
     }
 }

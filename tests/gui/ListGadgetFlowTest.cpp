@@ -41,6 +41,7 @@ TEST_F(ListGadgetFlowTest, TableLayoutAndScrollBar) {
     EXPECT_EQ(t->gScroll->gHidden, 1);
     t->AddItem({"a", "b", "c"}, 8);
     t->AddItem({"x"}, 9);
+    EXPECT_EQ(t->gScroll->GetMax(), 218);
     EXPECT_EQ(t->gScroll->gHidden, 0);
     EXPECT_EQ(t->gColumns[0].GetWidth(), 91);
     EXPECT_EQ(t->gColumns[1].GetWidth(), 191);
@@ -48,7 +49,7 @@ TEST_F(ListGadgetFlowTest, TableLayoutAndScrollBar) {
     EXPECT_EQ(t->GetAllText(8).size(), 2u);
     EXPECT_EQ(t->GetText(9, 1), "");
     t->ShowItem(5);
-    EXPECT_EQ(t->gOY, -44);   // clamped at the end: the last two rows below the eight that fit whole
+    EXPECT_EQ(t->gOY, -41);   // 110 asked, clamped to 218 - 177
     t->ShowItem(-1);
     EXPECT_EQ(t->gOY, 0);
     EXPECT_EQ(t->GetText(-2, 0), "");
@@ -77,18 +78,18 @@ TEST_F(ListGadgetFlowTest, TableClickSelectsTheRowPressedAndWheelScrolls) {
     EXPECT_EQ(t->gOY, -22);
 }
 
-// Wherever the view stops (shown row, the end, a dragged thumb) the row under the header is drawn whole, and
-// at the end the last row is whole too.
-TEST_F(ListGadgetFlowTest, TableViewStopsOnWholeRows) {
+// The view follows the scroll bar pixel by pixel (shown row, the end, a dragged thumb): the bar's maximum is
+// the height of all rows, and scrolled to the end the last row's bottom is the bottom of the rows area.
+TEST_F(ListGadgetFlowTest, TableViewFollowsTheScrollBarByPixels) {
     struct Case {
-        int height, rows, scrollTo, topRow;
+        int height, rows, scrollTo, offset;
     };
     const Case cases[] = {
-        {200, 10, 1000, 1},       // 179 px of rows, 9 whole: 1 row below
-        {406, 130, 99999, 111},   // the rankings: 385 px, 19 whole of 130
-        {406, 130, 29, 1},        // a thumb let go stops on the nearest row
-        {406, 130, 30, 2},
-        {406, 130, 50, 3},
+        {200, 10, 1000, 198 - 179},     // 179 px of rows; 10 rows of pitch 20 are 198 high
+        {406, 130, 99999, 2598 - 385},  // the rankings: 385 px of rows
+        {406, 130, 29, 29},             // a thumb let go stays where it was let go, mid-row
+        {406, 130, 30, 30},
+        {406, 130, 50, 50},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -96,17 +97,37 @@ TEST_F(ListGadgetFlowTest, TableViewStopsOnWholeRows) {
         qor_TTable* t = qor_CreateTable("tbl" + std::to_string(n++), 0, 0, c.height, "", 100, nullptr, 0, 18, 1,
                                         panel);
         for (int i = 0; i < c.rows; ++i) t->AddItem({"r" + std::to_string(i)}, i);
+        EXPECT_EQ(t->gScroll->GetMax(), c.rows * 20 - 2);
         t->gScroll->SetValue(c.scrollTo);
         t->Update(0, 0);
-        const int pitch = 20;
-        EXPECT_EQ(t->gOY, -c.topRow * pitch);
-        const int rowsH = t->gScroll->GetRange();
+        EXPECT_EQ(t->gOY, -c.offset);
         if (c.scrollTo >= 1000) {
-            const int lastBottom = (c.rows - 1) * pitch + 18 + t->gOY;
-            EXPECT_LE(lastBottom, rowsH) << "the last row is cut";
-            EXPECT_GT(lastBottom + pitch, rowsH) << "room for one more row was left empty";
+            EXPECT_EQ((c.rows - 1) * 20 + 18 + t->gOY, t->gScroll->GetRange()) << "the last row ends the area";
         }
     }
+}
+
+// Filling a table row by row lays out each new row once: the rows before it are laid out again only when
+// what they depend on changes (here the scroll bar appearing narrows the columns) or when they themselves
+// were changed. A table refilled with thousands of rows (saved careers, a long combo list) stays quick.
+TEST_F(ListGadgetFlowTest, TableLaysOutEachAddedRowOnce) {
+    qor_TTable* t = qor_CreateTable("tbl", 0, 0, 200, "", 100, nullptr, 0, 20, 1, panel);
+    t->CentreColumn(0, 1);
+    t->AddItem({"first"}, 0);
+    const int centred = t->gItems[0]->gX[0];
+    EXPECT_GT(centred, 2);
+    constexpr int kUntouched = -999;   // a value no layout gives
+    t->gItems[0]->gX[0] = kUntouched;
+    for (int i = 1; i < 7; ++i) t->AddItem({"row"}, i);
+    EXPECT_EQ(t->gItems[0]->gX[0], kUntouched) << "an earlier row was laid out again";
+    t->SetText(3, 0, "a much longer text");
+    t->AddItem({"row"}, 7);
+    EXPECT_EQ(t->gItems[0]->gX[0], kUntouched);
+    EXPECT_LT(t->gItems[3]->gX[0], t->gItems[2]->gX[0]) << "a changed row follows at the next pass";
+    EXPECT_EQ(t->gScroll->gHidden, 1);
+    t->AddItem({"row"}, 8);   // nine rows no longer fit: the bar shows and the column narrows by 18
+    EXPECT_EQ(t->gScroll->gHidden, 0);
+    EXPECT_EQ(t->gItems[0]->gX[0], centred - 9);
 }
 
 TEST_F(ListGadgetFlowTest, ComboBoxOpensPicksAndClosesInOrder) {

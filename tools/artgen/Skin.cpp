@@ -158,7 +158,9 @@ void drawSkin(Output& out) {
     frame(out, "combobox.png", 30, 4.5, hex(0xf7f9fc), hex(0xf7f9fc), hex(0x7d8799), 1.0, true);
     frame(out, "menu.png", 30, 4.5, hex(0xfbfcfd), hex(0xfbfcfd), hex(0x7d8799), 1.0, false);
     frame(out, "progress.png", 30, 6, hex(0xffffff), hex(0xc9d1de), hex(0x6f7b90), 1.0, false);
-    frame(out, "textfield.png", 15, 4, hex(0xffffff), hex(0xffffff), hex(0x7d8799), 1.0, true);
+    // Text fields are a mid slate with a light rim: light text reads on it as drawn and under a red tint
+    // (the new-player fields while typing), whose text colour the tint leaves alone.
+    frame(out, "textfield.png", 15, 4, hex(0x6c7486), hex(0x747c8e), hex(0xd0d6e0), 1.0, true);
     {
         // Gloss laid over buttons with additive blending: light at the top, nothing below the middle.
         Canvas c(64, 32, true);

@@ -215,21 +215,21 @@ TEST_F(GalleryTest, NineSlicePanelDrawsItsTilesInPlace) {
     EXPECT_EQ(shot->ReadPixel(125, 55) & 0xFFFFFF, 0x283C50u);   // outside
 }
 
-// Rows tall enough for two lines show a long text whole, broken at words over two lines, and centre a
-// short one; nothing runs past the cell's right edge.
-TEST_F(GalleryTest, TallTableRowsWrapLongTextsWhole) {
+// Tall rows draw their text as every row does: one line at the row's top, a long one cut at the cell's
+// right edge, never broken over a second line.
+TEST_F(GalleryTest, TallTableRowsDrawOneLineAtTheTop) {
     qor_TScreen* screen = qor_CreateScreen("s", "");
     qor_TPanel* p = qor_CreatePanel("p", 10, 10, 400, 300, nullptr);
     screen->AddPanel(p);
     qor_SetScreen(screen, 0);
     qor_TTable* t = qor_CreateTable("tbl", 10, 10, 200, "", 200, nullptr, 0, 36, 0, p);
     t->AddItem({"Short"}, 0);
-    t->AddItem({"Take a sponsor to the top level now"}, 1);
+    t->AddItem({"Take a sponsor to the top level now and keep it there"}, 1);
     Move(700, 500);
     plat::PixmapPtr shot = Render();
     ASSERT_NE(shot, nullptr);
-    plat::SavePixmapPNG(*shot, std::string(CV_TEST_BINARY_DIR) + "/gui_table_wrap.png");
-    // Dark text pixels of a row's band of lines [y0, y1) within the cell (x 20..219).
+    plat::SavePixmapPNG(*shot, std::string(CV_TEST_BINARY_DIR) + "/gui_table_tall.png");
+    // Dark text pixels of a band [y0, y1) of a row within the cell (x 20..219).
     auto ink = [&](int y0, int y1, int x0 = 20, int x1 = 220) {
         int n = 0;
         for (int y = y0; y < y1; ++y) {
@@ -241,17 +241,15 @@ TEST_F(GalleryTest, TallTableRowsWrapLongTextsWhole) {
         return n;
     };
     const int row0 = 20, row1 = 20 + 38;
-    EXPECT_EQ(ink(row0, row0 + 8), 0) << "a single line is centred, not at the row's top";
-    EXPECT_GT(ink(row0 + 10, row0 + 26), 20);
-    EXPECT_EQ(ink(row0 + 28, row0 + 36), 0);
-    EXPECT_GT(ink(row1 + 1, row1 + 17), 40) << "first line";
-    EXPECT_GT(ink(row1 + 19, row1 + 35), 40) << "second line";
-    EXPECT_EQ(ink(row1, row1 + 36, 214, 220), 0) << "the text runs to the cell's edge";
+    EXPECT_GT(ink(row0 + 3, row0 + 19), 20) << "the text stands at the row's top";
+    EXPECT_EQ(ink(row0 + 20, row0 + 36), 0);
+    EXPECT_GT(ink(row1 + 3, row1 + 19), 40);
+    EXPECT_EQ(ink(row1 + 20, row1 + 36), 0) << "a long text is not broken over a second line";
+    EXPECT_GT(ink(row1 + 3, row1 + 19, 200, 220), 0) << "the long text runs to the cell's edge";
 }
 
 // A text wider than its room: a line is cut with "..." inside the room, a label keeps a name on one line,
-// and a table says by how much a single-line cell or heading runs past its column, while a two-line row
-// ends its overflow in "..." within the cell.
+// and a table says by how much a cell's text or a heading runs past its column, in tall rows too.
 TEST_F(GalleryTest, TextWiderThanItsRoom) {
     qor_TScreen* screen = qor_CreateScreen("s", "");
     qor_TPanel* p = qor_CreatePanel("p", 10, 10, 600, 400, nullptr);
@@ -295,6 +293,8 @@ TEST_F(GalleryTest, TextWiderThanItsRoom) {
     EXPECT_EQ(one->TextOverflow(5, 1), 0) << "a row that does not exist";
 
     qor_TTable* tall = qor_CreateTable("tall", 10, 200, 100, "", 120, nullptr, 0, 36, 0, p);
-    tall->AddItem({longText + " " + longText}, 0);
-    EXPECT_EQ(tall->TextOverflow(0, 0), 0);
+    tall->AddItem({longText}, 0);
+    tall->AddItem({"Fits"}, 1);
+    EXPECT_GT(tall->TextOverflow(0, 0), 0);
+    EXPECT_EQ(tall->TextOverflow(1, 0), 0);
 }

@@ -67,13 +67,13 @@ protected:
         }
         return out;
     }
-    // Dark pixels inside a field: its text, drawn dark on the white of an idle field.
-    static int DarkPixels(const plat::TPixmap& px, int x, int y) {
+    // Light pixels inside a field: its text, drawn light on the field's slate (idle) or dark red (typing).
+    static int TextPixels(const plat::TPixmap& px, int x, int y) {
         int n = 0;
         for (int j = y + 4; j < y + kFieldH - 4; ++j) {
             for (int i = x + 4; i < x + kFieldW - 4; ++i) {
                 const uint32_t p = px.ReadPixel(i, j);
-                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 200) ++n;
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 600) ++n;
             }
         }
         return n;
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(NewPlayerForm, ClicksMoveTheFocusAndTheTypedTextsStayVisible) {
     const auto empty = screensgl::Frame();
-    EXPECT_EQ(DarkPixels(*empty, kFirstX, kFirstY), 0);
+    EXPECT_EQ(TextPixels(*empty, kFirstX, kFirstY), 0);
     Click(kFirstX + 20, kFirstY + 13);
     Type("Ada");
     Click(kLastX + 20, kLastY + 13);   // one click: the first field lets go, the second takes the keys
@@ -98,12 +98,12 @@ TEST_F(NewPlayerForm, ClicksMoveTheFocusAndTheTypedTextsStayVisible) {
     Frame();
     const auto px = screensgl::Frame();
     EXPECT_TRUE(plat::SavePixmapPNG(*px, screensgl::ShotPath("newplayer-typed")));
-    EXPECT_GT(DarkPixels(*px, kLastX, kLastY), 20) << "the idle last name is not drawn";
-    // The first field still takes input (red with light text); once it lets go its text shows dark too.
+    EXPECT_GT(TextPixels(*px, kLastX, kLastY), 20) << "the idle last name is not drawn";
+    // The first field still takes input (red with light text); once it lets go its text still shows.
     Click(kSaveX + 150, kSaveY + 13);
     Frame();
     const auto after = screensgl::Frame();
-    EXPECT_GT(DarkPixels(*after, kFirstX, kFirstY), 20) << "the idle first name is not drawn";
+    EXPECT_GT(TextPixels(*after, kFirstX, kFirstY), 20) << "the idle first name is not drawn";
 }
 
 TEST_F(NewPlayerForm, GoTakesOneClickWhileAFieldTakesInput) {
@@ -122,7 +122,7 @@ TEST_F(NewPlayerForm, GoTakesOneClickWhileAFieldTakesInput) {
 TEST_F(NewPlayerForm, TheSuggestedSaveNameShowsAndGivesWayToTyping) {
     EXPECT_EQ(N::txt_NewPlayer_SaveName->GetText(), "MySave");
     const auto shown = screensgl::Frame();
-    EXPECT_GT(DarkPixels(*shown, kSaveX, kSaveY), 20) << "the suggested save name is not drawn";
+    EXPECT_GT(TextPixels(*shown, kSaveX, kSaveY), 20) << "the suggested save name is not drawn";
     Click(kSaveX + 150, kSaveY + 13);
     Type("career1");
     EXPECT_EQ(N::txt_NewPlayer_SaveName->GetText(), "career1");
