@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KartWorld.h"
+#include "KartGrid.h"
 
 namespace {
 
@@ -71,19 +72,8 @@ protected:
         links->difficulty = difficulty;
         SeedRnd(seed);
         homeOpened = 0;
-        for (int id = 1; id <= 4; ++id) {
-            auto d = std::make_shared<TDriver>();
-            d->id = id;
-            TCar::Create(0, d, "sportscar_1");
-            TCar::list.back()->colour = TEngine_Driving::RaceColour(id);
-        }
-        gTrack->racestatus = 0;
-        gTrack->mode = 1;
-        EXPECT_EQ(gTrack->LoadTrack("Kart_Track_01"), 0);
-        gTrack->totallaps = 1;
+        EXPECT_TRUE(karttest::StartComputerRace(4, 1));
         gEngineMode = 3;
-        gTrack->racestatus = 1;
-        gTrack->racestarttime = gGameTime;
         Raced out;
         while (gTrack->mode == 1 && out.steps < kLapBound) {
             if (out.steps % 4 == 0) gGameTime += 67;
