@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "minigames/karting/KartGrid.h"
 #include "minigames/karting/TCar.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TParticle.h"
@@ -23,19 +24,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 bool StartRace() {
-    for (int id = 1; id <= 8; ++id) {
-        auto d = std::make_shared<TDriver>();
-        d->id = id;
-        TCar::Create(0, d, "sportscar_1");
-        TCar::list.back()->colour = TEngine_Driving::RaceColour(id);
-    }
-    gTrack->racestatus = 0;
-    gTrack->mode = 1;
-    if (gTrack->LoadTrack("Kart_Track_01") != 0) return false;
-    gTrack->totallaps = 3;
-    gTrack->racestatus = 1;
-    gTrack->racestarttime = gGameTime;
-    return true;
+    return karttest::StartComputerRace(8, 3);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "minigames/darts/TDart_Outs.h"
 
 #include <algorithm>
+#include <array>
 
 #include "minigames/darts/TDart.h"
 #include "platform/FileStream.h"
@@ -74,8 +75,41 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// The first line of a text that fails the check, from 1; 0 when every line passes.
-int FirstDamagedLine(const std::string& text) {
+// The points of a target as written, -1 for one that aims at no single number ("" and "25" throw at a
+// random single). Only targets that pass IsLegalTarget are asked.
+int TargetPoints(const std::string& raw) {
+    const std::string text = Trimmed(raw);
+    if (text == "BULL") return 50;
+    if (text.empty() || text == "25") return -1;
+    if (text[0] == 'T') return 3 * std::stoi(text.substr(1));
+    if (text[0] == 'D') return 2 * std::stoi(text.substr(1));
+    return std::stoi(text);
+}
+
+// Whether `score` can be finished with at most `darts` darts (up to 3), none of them leaving 1 or less than
+// 0 on the way (a finish needs no double). Worked out once for every score a table can hold.
+bool CanFinish(int score, int darts) {
+    static const auto table = [] {
+        std::array<std::array<bool, 502>, 4> t{};
+        for (int d = 1; d <= 3; ++d) {
+            for (int s = 1; s <= 501; ++s) {
+                const auto finishes = [&t, d, s](int points) {
+                    return points == s || (s - points >= 2 && t[static_cast<size_t>(d - 1)][static_cast<size_t>(s - points)]);
+                };
+                bool can = finishes(50);
+                for (int n = 1; n <= 20 && !can; ++n) can = finishes(n) || finishes(2 * n) || finishes(3 * n);
+                t[static_cast<size_t>(d)][static_cast<size_t>(s)] = can;
+            }
+        }
+        return t;
+    }();
+    if (darts <= 0 || score <= 0 || score > 501) return false;
+    return table[static_cast<size_t>(std::min(darts, 3))][static_cast<size_t>(score)];
+}
+
+// The first line of a text that fails the check for a table of `darts` darts in hand, from 1; 0 when
+// every line passes.
+int FirstDamagedLine(const std::string& text, int darts) {
     int number = 0;
     size_t i = 0;
     while (i < text.size()) {
@@ -83,7 +117,7 @@ int FirstDamagedLine(const std::string& text) {
         std::string line = text.substr(i, end == std::string::npos ? std::string::npos : end - i);
         line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
         ++number;
-        if (!TDart_Outs::IsLegalLine(line)) return number;
+        if (!TDart_Outs::IsLegalLine(line) || !TDart_Outs::IsCheckoutLine(line, darts)) return number;
         if (end == std::string::npos) break;
         i = end + 1;
     }
@@ -111,6 +145,18 @@ bool TDart_Outs::IsLegalLine(const std::string& line) {
     return std::all_of(out->target.begin(), out->target.end(), IsLegalTarget);
 }
 
+bool TDart_Outs::IsCheckoutLine(const std::string& line, int darts) {
+    if (Trimmed(line).empty()) return true;
+    const TDart_OutsPtr out = FromLine(line);
+    const int score = out->remainingscore;
+    const int points = TargetPoints(out->target[0]);
+    if (CanFinish(score, darts)) {
+        return points == score || (points > 0 && score - points >= 2 && CanFinish(score - points, darts - 1));
+    }
+    // No finish with these darts: a set-up that leaves a score to finish, whatever single a random aim hits.
+    return points < 0 ? score - 20 >= 2 : score - points >= 2;
+}
+
 void TDart_Outs::LoadOut(int n) {
     AppLog("LoadOuts:" + std::to_string(n));
     std::list<TDart_OutsPtr>& into = n == 1 ? list_1 : n == 2 ? list_2 : list_3;
@@ -123,11 +169,12 @@ void TDart_Outs::LoadOut(int n) {
     std::string bytes(static_cast<size_t>(std::max<int64_t>(file->Size(), 0)), '\0');
     bytes.resize(file->Read(bytes.data(), bytes.size()));
     std::string text = plat::Latin1ToUtf8(bytes);
-    // A damaged target leaves the computer throwing at darts the board does not have, and a leg that
-    // never ends: the whole file gives way to the table the program carries.
-    if (const int bad = FirstDamagedLine(text)) {
+    // A damaged target leaves the computer throwing at darts the board does not have, and one that is no
+    // checkout (D20 for every score) a leg that never ends: the whole file gives way to the table the
+    // program carries.
+    if (const int bad = FirstDamagedLine(text, n)) {
         std::string builtIn;
-        if (plat::LoadBytes("incbin::Inc/" + name, builtIn) && FirstDamagedLine(builtIn) == 0) {
+        if (plat::LoadBytes("incbin::Inc/" + name, builtIn) && FirstDamagedLine(builtIn, n) == 0) {
             AppLog("ERROR! >>>>>>>>>>>>>> Checkout table " + name + " is damaged at line " + std::to_string(bad) +
                    "; the built-in table is used");
             text = builtIn;

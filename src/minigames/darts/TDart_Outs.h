@@ -25,13 +25,18 @@ public:
     static TDart_OutsPtr FromLine(const std::string& line);
 
     // Empties the three lists and reads "Media/Data/Outs_1.txt" .. "Outs_3.txt" from the data root. A
-    // file with a damaged line is replaced whole by the table built into the program, with a logged line.
+    // file with a damaged line, or a line that is no checkout, is replaced whole by the table built into
+    // the program, with a logged line.
     static void LoadOuts();
     static void LoadOut(int n);
     // Whether a line can be thrown as written: a remaining score of 1..501 and targets that are each a
     // dart the board has ("" any single, 1..20 or 25, T1..T20, D1..D20, BULL). A blank line is harmless.
     static bool IsLegalLine(const std::string& line);
     static bool IsLegalTarget(const std::string& text);
+    // Whether a legal line, in the table for `darts` darts in hand, is a checkout of its score: the first
+    // target, hit, finishes the score or leaves one the other darts can finish; where those darts cannot
+    // finish it, a set-up that leaves 2 or more. A finish needs no double. A blank line is harmless.
+    static bool IsCheckoutLine(const std::string& line, int darts);
     // Reads table lines from a text (line feeds end lines, carriage returns are dropped) into list n.
     static void ReadOutLines(const std::string& text, std::list<TDart_OutsPtr>& into);
     // The target for the dart (1..3) about to be thrown with `remaining` points left: the first line of the

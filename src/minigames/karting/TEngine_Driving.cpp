@@ -1,6 +1,7 @@
 #include "minigames/karting/TEngine_Driving.h"
 
 #include <algorithm>
+#include <cfloat>
 
 #include "career/TCareerLinks.h"
 #include "career/TProfile.h"
@@ -12,6 +13,7 @@
 #include "platform/Input.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
+#include "services/StringHelpers.h"
 #include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
 #include "shell/EngineMode.h"
@@ -71,18 +73,32 @@ int RotateTilePoint(float& x, float& y, float rotation, int size) {
     return 0;
 }
 
+float TEngine_Driving::Tuning(const std::string& key, float min, float max, float shipped) {
+    bool found = false;
+    // Read without the range, so that a value outside it is reported as such.
+    const float read = LoadVariableOr(TUNINGFILE, key, -FLT_MAX, FLT_MAX, shipped, &found);
+    if (!found) return shipped;
+    const float held = std::clamp(read, min, max);
+    if (held != read) {
+        AppLog("Kart tuning: " + key + " " + RealToString(read) + " is outside " + RealToString(min) + " to " +
+               RealToString(max) + "; " + RealToString(held) + " is used");
+    }
+    return held;
+}
+
 void TEngine_Driving::ReadTuning() {
-    const std::string f = TUNINGFILE;
-    CHANDLING_STANDARD = LoadVariable(f, "handling_standard", 0, 10);
-    CACCEL_STANDARD = LoadVariable(f, "accel_standard", 0, 1);
-    CTOPSPEED_STANDARD = LoadVariable(f, "topspeed_standard", 5, 15);
-    CCOMSPEED_EASY = LoadVariable(f, "comspeed_easy", 500, 10000);
-    CCOMSPEED_NORMAL = LoadVariable(f, "comspeed_normal", 500, 10000);
-    CCOMSPEED_HARD = LoadVariable(f, "comspeed_hard", 500, 10000);
-    CDRIFT = LoadVariable(f, "drift", 0, 1);
-    CFRIC_TARMAC = LoadVariable(f, "fric_tarmac", 0, 1);
-    CFRIC_RUMBLE = LoadVariable(f, "fric_rumble", 0, 1);
-    CFRIC_GRASS = LoadVariable(f, "fric_grass", 0, 1);
+    // Each range is one a race of computer karts finishes in: the karts move, turn and slow down enough to
+    // drive a lap well inside the time a race is given. A missing file or key takes the shipped value.
+    CHANDLING_STANDARD = Tuning("handling_standard", 1.0f, 6.0f, 3.0f);
+    CACCEL_STANDARD = Tuning("accel_standard", 0.12f, 1.0f, 0.19f);
+    CTOPSPEED_STANDARD = Tuning("topspeed_standard", 5.0f, 15.0f, 7.5f);
+    CCOMSPEED_EASY = Tuning("comspeed_easy", 500.0f, 10000.0f, 1200.0f);
+    CCOMSPEED_NORMAL = Tuning("comspeed_normal", 500.0f, 10000.0f, 1500.0f);
+    CCOMSPEED_HARD = Tuning("comspeed_hard", 500.0f, 10000.0f, 2000.0f);
+    CDRIFT = Tuning("drift", 0.0f, 0.95f, 0.9f);
+    CFRIC_TARMAC = Tuning("fric_tarmac", 0.97f, 1.0f, 0.98f);
+    CFRIC_RUMBLE = Tuning("fric_rumble", 0.9f, 1.0f, 0.965f);
+    CFRIC_GRASS = Tuning("fric_grass", 0.8f, 1.0f, 0.93f);
 }
 
 int TEngine_Driving::SetUpEngine() {
@@ -95,11 +111,10 @@ int TEngine_Driving::SetUpEngine() {
     snd_Rumble = LoadMySound(dir + "Rumble.ogg", 1);
     snd_Crash_Car = LoadMySound(dir + "Crash_Car.ogg", 0);
     snd_Crash_Wall = LoadMySound(dir + "Crash_Wall.ogg", 0);
-    const std::string f = TUNINGFILE;
-    CVOL_ENGINE = LoadVariable(f, "enginevolume", 0.1f, 1);
-    gGameSpeedEasy = LoadVariable(f, "kartspeed_easy", 0.1f, 2);
-    gGameSpeedNormal = LoadVariable(f, "kartspeed_normal", 0.1f, 2);
-    gGameSpeedHard = LoadVariable(f, "kartspeed_hard", 0.1f, 2);
+    CVOL_ENGINE = Tuning("enginevolume", 0.1f, 1.0f, 0.6f);
+    gGameSpeedEasy = Tuning("kartspeed_easy", 0.7f, 2.0f, 0.85f);
+    gGameSpeedNormal = Tuning("kartspeed_normal", 0.7f, 2.0f, 1.0f);
+    gGameSpeedHard = Tuning("kartspeed_hard", 0.7f, 2.0f, 1.15f);
     return 0;
 }
 

@@ -111,7 +111,9 @@ int TTrack::LoadTrack(const std::string& trackName) {
     for (size_t i = 0; i < bytes.size(); ++i) {
         values[i / 4] |= static_cast<int32_t>(static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * (i % 4)));
     }
-    const std::string fault = CheckTrackData(values, bytes.size());
+    const int baseTiles = tileset ? static_cast<int>(tileset->basetile_array.size()) : 0;
+    const int trackTiles = tileset ? static_cast<int>(tileset->tracktile_array.size()) : 0;
+    const std::string fault = CheckTrackData(values, bytes.size(), baseTiles, trackTiles);
     if (!fault.empty()) {
         // A race on it could never end: tell the player and start none.
         AppLog("ERROR! >>>>>>>>>>>>>> Track file cannot be raced (" + fault + "): " + path);

@@ -69,8 +69,9 @@ public:
     int LoadTrack(const std::string& trackName);
     // Reads a track file's integers into the grid and lists; bytes past the end read as 0.
     void ReadTrackData(const std::vector<int32_t>& values);
-    // Why a track file of `bytes` bytes read as `values` cannot be raced, or "" when it can (TTrack_Check).
-    static std::string CheckTrackData(const std::vector<int32_t>& values, size_t bytes);
+    // Why a track file of `bytes` bytes read as `values` cannot be raced, or "" when it can (TTrack_Check);
+    // the tile set has baseTiles ground and trackTiles track tiles.
+    static std::string CheckTrackData(const std::vector<int32_t>& values, size_t bytes, int baseTiles, int trackTiles);
     int UpdateTrackScale();
     TWayPointPtr GetWayPoint(int id, const TWayPointList& list) const;
     TWayLinePtr GetWayLine(int id) const;

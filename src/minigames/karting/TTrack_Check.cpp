@@ -1,5 +1,6 @@
-// Whether a track file can be raced: the size and records the reader needs, lap lines and waypoints
-// numbered in order inside the world, and a racing line that crosses the lap lines so a lap can end.
+// Whether a track file can be raced: the size and records the reader needs, tiles the tile set has, lap
+// lines and waypoints numbered in order inside the world, and a racing line that crosses the lap lines so
+// a lap can end.
 #include <vector>
 
 #include "minigames/karting/TTrack.h"
@@ -23,25 +24,24 @@ bool InWorld(int x, int y) {
 }
 
 // Drives the lap count along the racing line as the karts count it: true when going round the line of
-// waypoints completes a lap within a few rounds.
+// waypoints completes a lap within a few rounds. The lap lines are numbered 1..n in list order, so a leg
+// of the line need only be tried against line 1 and the line that comes next: linear in the records.
 bool RacingLineEndsALap(const std::vector<Point>& points, const std::vector<Line>& lines) {
-    const int count = static_cast<int>(lines.size());
-    int last = 0;
+    const size_t count = lines.size();
+    size_t last = 0;
     for (int round = 0; round < 3; ++round) {
         for (size_t i = 0; i < points.size(); ++i) {
             const Point& a = points[i];
             const Point& b = points[(i + 1) % points.size()];
-            for (const Line& l : lines) {
-                const TInterceptPoint hit = GetLineIntercept(
-                    static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x), static_cast<float>(b.y),
-                    static_cast<float>(l.x1), static_cast<float>(l.y1), static_cast<float>(l.x2), static_cast<float>(l.y2));
-                if (hit.intercept != 1) continue;
-                if (l.id == last + 1) {
-                    last = l.id;
-                    continue;
-                }
-                if (l.id == 1 && last == count) return true;
-            }
+            const auto crosses = [&a, &b](const Line& l) {
+                return GetLineIntercept(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                                        static_cast<float>(b.y), static_cast<float>(l.x1), static_cast<float>(l.y1),
+                                        static_cast<float>(l.x2), static_cast<float>(l.y2))
+                           .intercept == 1;
+            };
+            // Line 1 after the last line ends the lap; one leg may cross several lines in their order.
+            if (last == count && crosses(lines[0])) return true;
+            while (last < count && crosses(lines[last])) ++last;
         }
     }
     return false;
@@ -49,9 +49,12 @@ bool RacingLineEndsALap(const std::vector<Point>& points, const std::vector<Line
 
 }  // namespace
 
-std::string TTrack::CheckTrackData(const std::vector<int32_t>& values, size_t bytes) {
+std::string TTrack::CheckTrackData(const std::vector<int32_t>& values, size_t bytes, int baseTiles, int trackTiles) {
     if (bytes % 4 != 0 || values.size() < GRIDVALUES) return "shorter than its tile grid or cut inside a number";
     for (size_t at = 0; at < GRIDVALUES; at += 4) {
+        // Level 0 (ground) comes first, then level 1 (track); a number below 0 is an empty cell.
+        const int tiles = at < GRIDVALUES / 2 ? baseTiles : trackTiles;
+        if (values[at] >= tiles) return "a tile the tile set does not have";
         const int rotation = values[at + 1];
         const int px = values[at + 2];
         const int py = values[at + 3];

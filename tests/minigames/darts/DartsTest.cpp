@@ -12,14 +12,19 @@
 #include "career/CareerTestWorld.h"
 #include "career/TProfile.h"
 #include "career/TScreenMessage.h"
+#include "gui/qor_GUI.h"
+#include "gui/qor_TLabel.h"
+#include "gui/qor_TPanel.h"
 #include "minigames/darts/TDart.h"
 #include "minigames/darts/TDart_Outs.h"
 #include "minigames/darts/TEngine_Darts.h"
+#include "platform/FileSystem.h"
 #include "platform/Pixmap.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/Globals.h"
 #include "services/Random.h"
 #include "services/ListSort.h"
+#include "support/TestSupport.h"
 #include "shell/ResourceLoaders.h"
 
 namespace {
@@ -437,6 +442,91 @@ TEST_F(DartsWorld, ComputerLegsAlwaysEnd) {
             EXPECT_EQ(TEngine_Darts::currentplayer, 3) << "difficulty " << difficulty << " seed " << seed;
         }
     }
+}
+
+// The score boxes count the thrower's score down dart by dart during a turn; once the leg is decided they
+// show both scores as stored, so the winner's box keeps his score from before the deciding turn (it does
+// not drop to 0), on either side.
+TEST_F(DartsWorld, ScoreBoxesOfADecidedLegKeepTheScoresFromBeforeTheDecidingTurn) {
+    qorgui_Init();
+    qor_GUI::Reset();
+    qor_TPanel* mine = qor_CreatePanel("pan_dartscore1", 0, 0, 200, 100, nullptr);
+    qor_TPanel* theirs = qor_CreatePanel("pan_dartscore2", 600, 0, 200, 100, nullptr);
+    TEngine_Darts::lbl_scores = {qor_CreateLabel("lbl_score", "", 0, 0, 0, 20, 0, 0, mine),
+                                 qor_CreateLabel("lbl_score", "", 0, 0, 0, 20, 0, 0, theirs)};
+    TEngine_Darts::lbl_tip = qor_CreateLabel("lbl_tip", "", 0, 40, 0, 20, 0, 0, mine);
+    const auto shown = [] {
+        return TEngine_Darts::lbl_scores[0]->GetText() + " " + TEngine_Darts::lbl_scores[1]->GetText();
+    };
+    TEngine_Darts::myscore = 25;
+    TEngine_Darts::oppscore = 301;
+    TEngine_Darts::UpdateScorePanels();
+    EXPECT_EQ(shown(), "25 301");
+    LandOn(1, 5, TDart::TRIPLE);
+    EXPECT_EQ(shown(), "10 301");
+    LandOn(2, 5, TDart::DOUBLE);
+    ASSERT_EQ(TEngine_Darts::currentplayer, 3);
+    EXPECT_EQ(shown(), "25 301");
+    // The computer's win the same way.
+    TDart::ResetAll();
+    TEngine_Darts::currentplayer = 2;
+    TEngine_Darts::currentdart = 1;
+    TEngine_Darts::myscore = 87;
+    TEngine_Darts::oppscore = 40;
+    LandOn(1, 20, TDart::DOUBLE);
+    ASSERT_EQ(TEngine_Darts::currentplayer, 3);
+    EXPECT_EQ(shown(), "87 40");
+    TEngine_Darts::lbl_scores = {};
+    TEngine_Darts::lbl_tip = nullptr;
+    qor_GUI::Reset();
+}
+
+// Tables that a reader takes (every line throws a dart the board has) but that are no checkouts, D20 for
+// every score or 1 for every score, give way to the built-in tables, and the computer finishes its legs.
+TEST_F(DartsWorld, UselessTablesGiveWayAndTheComputerFinishesItsLegs) {
+    RegisterEmbeddedFiles();
+    const std::string saved = gAppLoc;
+    gAppLoc = cvtest::MakeTempDir("useless-outs") + "/";
+    plat::CreateDir(gAppLoc + "Media");
+    plat::CreateDir(gAppLoc + "Media/Data");
+    for (const char* target : {"D20", "1"}) {
+        SCOPED_TRACE(target);
+        for (int n = 1; n <= 3; ++n) {
+            std::ofstream file(gAppLoc + "Media/Data/Outs_" + std::to_string(n) + ".txt", std::ios::binary);
+            for (int score = 2; score <= 501; ++score) file << score << ',' << target << ",,\n";
+        }
+        TDart_Outs::LoadOuts();
+        EXPECT_EQ(TDart_Outs::GetOut(30, 3), "D15");   // the built-in one-dart table
+        EXPECT_EQ(TDart_Outs::GetOut(200, 1), "T20");
+        for (int seed = 1; seed <= 5; ++seed) {
+            SeedRnd(seed * 7);
+            TEngine_Darts::oppscore = 501;
+            TEngine_Darts::currentplayer = 2;
+            int turns = 0;
+            while (TEngine_Darts::currentplayer == 2 && turns < 200) {
+                TDart::ResetAll();
+                for (TEngine_Darts::currentdart = 1; TEngine_Darts::currentdart <= 3;) {
+                    int number = 0, type = 0;
+                    TDart_Outs::ParseOutString(
+                        TDart_Outs::GetOut(TEngine_Darts::oppscore - TDart::GetTotalScore(), TEngine_Darts::currentdart),
+                        number, type);
+                    float x = 0, y = 0;
+                    TDart::GetBoardPosition(x, y, number, type);
+                    auto dart = TDart::GetDart(TEngine_Darts::currentdart++);
+                    dart->ThrowIt(x, y);
+                    while (dart->state == 1) dart->Update();
+                }
+                if (TEngine_Darts::currentplayer == 2) {
+                    TEngine_Darts::oppscore = TEngine_Darts::TurnEnd(TEngine_Darts::oppscore, TDart::GetTotalScore());
+                }
+                ++turns;
+                TScreenMessage::ClearAll();
+            }
+            EXPECT_EQ(TEngine_Darts::currentplayer, 3) << "seed " << seed << ": " << TEngine_Darts::oppscore << " left";
+        }
+    }
+    gAppLoc = saved;
+    TDart_Outs::LoadOuts();
 }
 
 }  // namespace

@@ -80,6 +80,33 @@ TEST(TDart_OutsCheck, LegalLines) {
     }
 }
 
+// A line must serve its score with the darts in hand: finish it, or start a finish the darts left can
+// complete (no double needed), or, where they cannot finish it at all, set up a score of 2 or more. The
+// shipped tables pass whole.
+TEST(TDart_OutsCheck, CheckoutLines) {
+    const struct {
+        const char* line;
+        int darts;
+        bool checkout;
+    } cases[] = {
+        {"40,D20,,", 1, true},      {"30,D15,,", 1, true},       {"30,D20,,", 1, false},   {"20,20,,", 1, true},
+        {"3,1,,", 1, false},        {"3,1,,", 2, true},          {"2,1,,", 3, false},      {"50,BULL,,", 1, true},
+        {"100,T20,,", 1, true},     {"100,T20,D20,", 2, true},   {"100,D20,,", 2, true},   {"100,1,,", 2, false},
+        {"170,T20,T20,BULL", 3, true}, {"170,T19,,", 3, false},  {"180,T20,,", 3, true},   {"200,D20,,", 3, true},
+        {"59,T19,,", 1, true},      {"59,T20,,", 1, false},      {"25,D11,,", 1, true},    {"25,25,,", 1, true},
+        {"21,,,", 1, false},        {"40,,D20,", 3, false},      {"130,,,", 2, true},      {"", 1, true},
+        {"41,D20,,", 2, false},     {"41,T13,,", 1, true},       {"1,1,,", 1, true},       {"61,T20,,", 1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TDart_Outs::IsCheckoutLine(c.line, c.darts), c.checkout) << '"' << c.line << "\" with " << c.darts;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        std::ifstream in(std::string(CV_DATA_ROOT_DIR) + "Media/Data/Outs_" + std::to_string(n) + ".txt");
+        std::string line;
+        while (std::getline(in, line)) EXPECT_TRUE(TDart_Outs::IsCheckoutLine(line, n)) << n << ": " << line;
+    }
+}
+
 std::vector<std::string> gLogLines;
 void CaptureLog(const std::string& line) { gLogLines.push_back(line.substr(0, line.find('\r'))); }
 

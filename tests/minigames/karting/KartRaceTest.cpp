@@ -3,6 +3,7 @@
 #include <set>
 
 #include "KartWorld.h"
+#include "KartGrid.h"
 #include "gui/TQorPad.h"
 #include "platform/Input.h"
 #include "screens/TScreen_Instrucs.h"
@@ -22,19 +23,8 @@ void RunRace(KartWorld& world, cvtest::RecordingLinks& links, int& homeOpened, i
     SeedRnd(seed * 101);
     homeOpened = 0;
     const int n = TEngine_Driving::KartCount(difficulty);
-    for (int id = 1; id <= n; ++id) {
-        auto d = std::make_shared<TDriver>();
-        d->id = id;
-        TCar::Create(0, d, "sportscar_1");
-        TCar::list.back()->colour = TEngine_Driving::RaceColour(id);
-    }
-    gTrack->racestatus = 0;
-    gTrack->mode = 1;
-    ASSERT_EQ(gTrack->LoadTrack("Kart_Track_01"), 0);
-    gTrack->totallaps = 3;
+    ASSERT_TRUE(karttest::StartComputerRace(n, 3));
     gEngineMode = 3;
-    gTrack->racestatus = 1;
-    gTrack->racestarttime = gGameTime;
     int steps = 0;
     const int limit = 60 * 60 * 4;   // four minutes of race
     while (gTrack->mode == 1 && steps < limit) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "KartWorld.h"
@@ -234,6 +235,20 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
     turned[1] = 45;
     std::vector<int32_t> pointing = grid;
     pointing[2] = 30;
+    // Tile numbers past the tile set on either level; the last one of each level is still a tile.
+    const int32_t bases = static_cast<int32_t>(gTrack->tileset->basetile_array.size());
+    const int32_t tracks = static_cast<int32_t>(gTrack->tileset->tracktile_array.size());
+    ASSERT_GT(bases, 0);
+    ASSERT_GT(tracks, 0);
+    std::vector<int32_t> lastTiles = grid;
+    lastTiles[0] = bases - 1;
+    lastTiles[4 * 30 * 24] = tracks - 1;
+    std::vector<int32_t> pastBase = grid;
+    pastBase[4 * 5] = bases;
+    std::vector<int32_t> pastTrack = grid;
+    pastTrack[4 * (30 * 24 + 7)] = tracks;
+    std::vector<int32_t> huge = grid;
+    for (size_t i = 0; i < huge.size(); i += 4) huge[i] = 2147483647;
     const struct {
         const char* what;
         std::string bytes;
@@ -246,6 +261,9 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
         {"a picture", png},
         {"a tile turned 45 degrees", bytesOf(turned) + track({lines, loop}).substr(grid.size() * 4)},
         {"a tile pointing off the grid", bytesOf(pointing) + track({lines, loop}).substr(grid.size() * 4)},
+        {"a ground tile past the tile set", bytesOf(pastBase) + track({lines, loop}).substr(grid.size() * 4)},
+        {"a track tile past the tile set", bytesOf(pastTrack) + track({lines, loop}).substr(grid.size() * 4)},
+        {"every tile numbered 2147483647", bytesOf(huge) + track({lines, loop}).substr(grid.size() * 4)},
         {"no lap line", track({loop})},
         {"no waypoint", track({lines})},
         {"lap lines out of order", track({{2, 2, 1000, 0, 1000, 2000, 2, 1, 3000, 0, 3000, 2000}, loop})},
@@ -260,6 +278,8 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
     auto write = [&](const std::string& bytes) {
         std::ofstream(root + "Driving/Media/Tracks/T.trk", std::ios::binary) << bytes;
     };
+    write(bytesOf(lastTiles) + track({lines, loop}).substr(grid.size() * 4));
+    EXPECT_EQ(gTrack->LoadTrack("T"), 0);
     write(good);
     ASSERT_EQ(gTrack->LoadTrack("T"), 0);
     ASSERT_EQ(gTrack->l_waylines.size(), 2u);
@@ -274,6 +294,36 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
         EXPECT_EQ(gTrack->l_waypoints.size(), 4u);
     }
     gAppLoc = saved;
+}
+
+// The check of a track file grows with its records, not with their product: 20,000 lap lines (all on one
+// spot, crossed in order by one leg of the loop) and 20,000 waypoints are judged in a small fraction of the
+// CPU time a check of every line against every leg of the racing line would take (tens of seconds), both
+// when a lap ends and when it never does. Measured in processor time, so a busy machine does not matter.
+TEST_F(KartTrack, CheckOfAHugeTrackFileGrowsWithItsRecords) {
+    constexpr int N = 20000;
+    std::vector<int32_t> v;
+    for (int i = 0; i < 2 * 30 * 24; ++i) v.insert(v.end(), {-1, 0, -1, -1});
+    const size_t records = v.size();
+    for (int id = 1; id <= N; ++id) v.insert(v.end(), {2, id, 1001, 0, 1001, 2000});
+    // A loop to the right along y 1000 and back along y 1500, the waypoints spread evenly on it, on even x
+    // so that none lies on the lines: the way out crosses them all, the way back line 1 again.
+    for (int id = 1; id <= N; ++id) {
+        const int half = N / 2;
+        const int k = (id - 1) % half;
+        const int x = id <= half ? 500 + 2 * (k * 1500 / half) : 3500 - 2 * (k * 1500 / half);
+        v.insert(v.end(), {3, id, x, id <= half ? 1000 : 1500});
+    }
+    const auto cpu = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
+    double t0 = cpu();
+    EXPECT_EQ(TTrack::CheckTrackData(v, v.size() * 4, 0, 0), "");
+    EXPECT_LT(cpu() - t0, 5.0);
+    // Lap line 2 moved off the racing line: no lap ever ends, and every leg is tried three times.
+    v[records + 6 + 2] = 7000;
+    v[records + 6 + 4] = 7000;
+    t0 = cpu();
+    EXPECT_EQ(TTrack::CheckTrackData(v, v.size() * 4, 0, 0), "a racing line that never completes a lap");
+    EXPECT_LT(cpu() - t0, 5.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/CareerTestWorld.h"
+#include "minigames/karting/KartGrid.h"
 #include "minigames/karting/TCar.h"
 #include "minigames/karting/TEngine_Driving.h"
 #include "minigames/karting/TParticle.h"
@@ -52,18 +53,7 @@ protected:
     }
     void Race(int w, int h, const std::string& png) {
         OpenDisplay(w, h);
-        for (int id = 1; id <= 6; ++id) {
-            auto d = std::make_shared<TDriver>();
-            d->id = id;
-            TCar::Create(0, d, "sportscar_1");
-            TCar::list.back()->colour = TEngine_Driving::RaceColour(id);
-        }
-        gTrack->racestatus = 0;
-        gTrack->mode = 1;
-        ASSERT_EQ(gTrack->LoadTrack("Kart_Track_01"), 0);
-        gTrack->totallaps = 3;
-        gTrack->racestatus = 1;
-        gTrack->racestarttime = gGameTime;
+        ASSERT_TRUE(karttest::StartComputerRace(6, 3));
         for (int step = 0; step < 200; ++step) {
             if (step % 4 == 0) gGameTime += 67;
             TEngine_Driving::Update();
