@@ -2,6 +2,7 @@
 // and the game clock resumes where it stood after a pause.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "shell/EngineLoop.h"
@@ -147,23 +148,28 @@ TEST_F(EngineLoopTest, PausedModeStepsThroughTheOverlayAndResumes) {
 // is still there for the main loop, which ends the program at the end of its pass.
 TEST_F(EngineLoopTest, AQuitRequestWaitsForTheEndOfTheRun) {
     SetUpdateRate(100);
-    while (plat::AppTerminate()) {
-    }
-    int64_t now = 0;
-    int frames = 0;
-    TEngineLoopHooks h = DefaultEngineLoopHooks();
-    h.clock = [&] { return now; };
-    h.music = [&] { now += 10; };
-    h.update = [](int) {};
-    h.render = [&](float) {
-        if (++frames == 3) plat::InjectQuit();
-    };
-    h.checkPause = [&] {
-        if (frames == 6) gEngineMode = 0;
-    };
-    RunEngineLoop(h);
-    EXPECT_EQ(frames, 6);
-    EXPECT_TRUE(plat::AppTerminate());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // In a child: a loop that ended the program itself would exit with another status.
+    EXPECT_EXIT(
+        {
+            while (plat::AppTerminate()) {
+            }
+            int64_t now = 0;
+            int frames = 0;
+            TEngineLoopHooks h = DefaultEngineLoopHooks();
+            h.clock = [&] { return now; };
+            h.music = [&] { now += 10; };
+            h.update = [](int) {};
+            h.render = [&](float) {
+                if (++frames == 3) plat::InjectQuit();
+            };
+            h.checkPause = [&] {
+                if (frames == 6) gEngineMode = 0;
+            };
+            RunEngineLoop(h);
+            std::exit(frames == 6 && plat::AppTerminate() ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
