@@ -2,19 +2,15 @@
 // left-aligned at 100 pixels from the right edge, their tops at 10, 30 and 50. With debug off, none.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <vector>
 
+#include "LitDisplay.h"
 #include "career/TScreenMessage.h"
 #include "platform/Draw2D.h"
-#include "platform/Graphics.h"
-#include "platform/Pixmap.h"
 #include "shell/EngineLoop.h"
 #include "shell/EngineMode.h"
 #include "shell/GameClock.h"
-#include "shell/Globals.h"
-#include "shell/GraphicsSetup.h"
-#include "support/TestSupport.h"
 
 namespace {
 
@@ -30,20 +26,14 @@ LitBox LitByFrame(int w, int h) {
     RenderEngineFrame(0);
     LitBox box;
     box.rows.assign(static_cast<size_t>(h), 0);
-    const plat::PixmapPtr px = plat::GrabPixmap(0, 0, w, h);
-    if (!px) return box;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = px->ReadPixel(x, y);
-            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) <= 24) continue;
-            ++box.count;
-            ++box.rows[static_cast<size_t>(y)];
-            box.minX = std::min(box.minX, x);
-            box.maxX = std::max(box.maxX, x);
-            box.minY = std::min(box.minY, y);
-            box.maxY = std::max(box.maxY, y);
-        }
-    }
+    shellgl::ForEachLit(w, h, [&box](int x, int y) {
+        ++box.count;
+        ++box.rows[static_cast<size_t>(y)];
+        box.minX = std::min(box.minX, x);
+        box.maxX = std::max(box.maxX, x);
+        box.minY = std::min(box.minY, y);
+        box.maxY = std::max(box.maxY, y);
+    });
     return box;
 }
 
@@ -58,18 +48,13 @@ protected:
     void TearDown() override {
         gDebugMode = 0;
         gEngineMode = 0;
-        fnt_Small.reset();
-        fnt_Medium.reset();
-        fnt_Large.reset();
-        plat::CloseGraphics();
+        shellgl::CloseDisplayWithFonts();
     }
 };
 
 TEST_P(DebugReadings, StackAtTheTopRight) {
     const auto [w, h] = GetParam();
-    ASSERT_TRUE(cvtest::OpenGameDisplay(w, h));
-    SetUpFonts();
-    plat::Begin2D();
+    ASSERT_TRUE(shellgl::OpenDisplayWithFonts(w, h));
     TScreenMessage::ClearAll();
     gEngineMode = 0;   // no game draws: the frame holds the readings alone
     gGameTime = 3600000;

@@ -9,19 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "LitDisplay.h"
 #include "career/TScreenMessage.h"
-#include "platform/Draw2D.h"
-#include "platform/Graphics.h"
 #include "platform/ImageFont.h"
-#include "platform/Pixmap.h"
 #include "services/Locale.h"
 #include "services/StringHelpers.h"
 #include "shell/GameClock.h"
-#include "shell/Globals.h"
-#include "shell/GraphicsSetup.h"
 #include "shell/Names.h"
 #include "shell/ResourceLoaders.h"
-#include "support/TestSupport.h"
 
 namespace {
 
@@ -57,17 +52,11 @@ struct Span {
 
 Span LitColumns(int w, int h) {
     Span s;
-    const plat::PixmapPtr px = plat::GrabPixmap(0, 0, w, h);
-    if (!px) return s;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = px->ReadPixel(x, y);
-            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) <= 24) continue;
-            ++s.lit;
-            s.minX = std::min(s.minX, x);
-            s.maxX = std::max(s.maxX, x);
-        }
-    }
+    shellgl::ForEachLit(w, h, [&s](int x, int) {
+        ++s.lit;
+        s.minX = std::min(s.minX, x);
+        s.maxX = std::max(s.maxX, x);
+    });
     return s;
 }
 
@@ -75,21 +64,16 @@ class NoticeFit : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     void TearDown() override {
         TScreenMessage::ClearAll();
-        fnt_Small.reset();
-        fnt_Medium.reset();
-        fnt_Large.reset();
-        plat::CloseGraphics();
+        shellgl::CloseDisplayWithFonts();
     }
 };
 
 TEST_P(NoticeFit, EveryCodeDrawnNoticeFitsTheScreensWidth) {
     const auto [w, h] = GetParam();
-    ASSERT_TRUE(cvtest::OpenGameDisplay(w, h));
+    ASSERT_TRUE(shellgl::OpenDisplayWithFonts(w, h));
     gAppLoc = CV_DATA_ROOT_DIR;
     LoadLocaleFile(gAppLoc + "Languages/Languages.kvt");
     SetCurrentLocale("en");
-    SetUpFonts();
-    plat::Begin2D();
     ASSERT_TRUE(fnt_Medium);
 
     // The widest last name of the roster, and the longest a player can give (19 characters with a
