@@ -3,12 +3,17 @@
 #include <vector>
 
 #include "platform/Draw2D.h"
+#include "platform/ImageFont.h"
 #include "services/AppLog.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
 #include "shell/GameClock.h"
 
 std::unique_ptr<TScreenMessage::List> TScreenMessage::list;
+
+namespace {
+constexpr float kNoticeMargin = 8.0f;   // pixels kept clear at each side edge
+}  // namespace
 
 int TScreenMessage::Create(int x, int y, const std::string& message, int delaytime, float scl, int r, int g, int b,
                            const plat::ImagePtr& img) {
@@ -86,7 +91,16 @@ int TScreenMessage::Draw() {
     const double age = static_cast<double>(t - s) / u;
     if (t < s + 25 * u) alfa = static_cast<float>(age / 25.0);
     if (t > s + 75 * u) alfa = static_cast<float>(static_cast<double>(f - t) / u / 25.0);
-    const float ds = scl + static_cast<float>(age / 200.0);
+    float ds = scl + static_cast<float>(age / 200.0);
+    // A notice never grows wider than the screen (a long name at 800 x 600): it is drawn smaller instead.
+    const float textWidth = message.empty() ? 0.0f
+                            : fnt_Medium     ? plat::FontTextWidth(fnt_Medium, message)
+                                             : plat::TextWidth(message);
+    const float imageWidth = img ? static_cast<float>(plat::ImageWidth(img)) : 0.0f;
+    const float gap = !message.empty() && img ? 20.0f : 0.0f;
+    const float room = static_cast<float>(gScreenW) - 2.0f * kNoticeMargin - gap;
+    const float width = textWidth + imageWidth;
+    if (width > 0.0f && room > 0.0f && width * ds > room) ds = room / width;
     plat::SetAlpha(alfa);
     if (!message.empty()) {
         DrawMyText(message, static_cast<float>(x), static_cast<float>(y), 1, 1, ds, 1.0f, 0, 0, 0, fnt_Medium);
@@ -98,10 +112,7 @@ int TScreenMessage::Draw() {
         plat::SetScale(ds, ds);
         float ix = static_cast<float>(x) - static_cast<float>(plat::ImageWidth(img)) * ds / 2.0f;
         const float iy = static_cast<float>(y) - static_cast<float>(plat::ImageHeight(img)) * ds / 2.0f;
-        if (!message.empty()) {
-            const float width = fnt_Medium ? plat::FontTextWidth(fnt_Medium, message) : plat::TextWidth(message);
-            ix -= (width / 2.0f) * ds + 20.0f;
-        }
+        if (!message.empty()) ix -= (textWidth / 2.0f) * ds + 20.0f;
         plat::DrawImage(img, ix, iy, 0);
     }
     ResetDrawing("FFFFFF", 1.0f, 1.0f, 0.0f, 3);

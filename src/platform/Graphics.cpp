@@ -240,7 +240,7 @@ void Flip(int sync) {
         if (paced) PaceWindowFlip();
         SDL_GL_SwapWindow(gDisplay.window);
     }
-    PollSystem();
+    FrameShown();
 }
 
 void SetAppTitle(const std::string& title) {

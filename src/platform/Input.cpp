@@ -29,8 +29,9 @@ struct InputState {
     int mouseX = 0, mouseY = 0, mouseZ = 0;
     std::array<bool, kMouseButtons> mouseDown{};
     std::array<int, kMouseButtons> mouseHits{};
-    // A press released before anyone asked about it stays down until a frame has seen it (bounded to two
-    // frames), so a click shorter than a slow frame is not lost.
+    // A press released before anyone asked about it stays down until a frame has seen it (bounded to the
+    // frame after it came), so a click shorter than a slow frame is not lost. Frames are counted by the
+    // flips, never by polls: a frame may poll several times.
     std::array<bool, kMouseButtons> mouseSeen{};
     std::array<int, kMouseButtons> releasePending{};
     std::vector<JoyPort> joys;
@@ -219,6 +220,10 @@ void Pump(bool force) {
 }  // namespace
 
 void PollSystem() {
+    Pump(true);
+}
+
+void FrameShown() {
     Pump(true);
     ApplyHeldReleases();
 }

@@ -7,7 +7,10 @@
 
 namespace plat {
 
-void PollSystem();
+void PollSystem();   // takes in the system's pending events
+// A frame is on screen (the buffer flip calls it after its own poll): a click shorter than a frame, held
+// down until a frame could read it, is let go once a frame has read it, or after the frame that followed it.
+void FrameShown();
 
 bool KeyDown(int key);
 int KeyHit(int key);       // presses since the previous KeyHit of this key; resets the count
@@ -17,7 +20,7 @@ void FlushKeys();          // every count and the character queue (keys held sta
 int MouseX();
 int MouseY();
 int MouseZ();              // wheel position, summed
-bool MouseDown(int button);  // 1 left, 2 right, 3 middle; a click shorter than a frame reads as down for one frame
+bool MouseDown(int button);  // 1 left, 2 right, 3 middle; a click shorter than a frame reads as down for a frame
 int MouseHit(int button);
 void FlushMouse();         // hit counts and button states
 void MoveMouse(int x, int y);

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/AlertWindow.h"
 #include "platform/Audio.h"
 #include "platform/BackgroundWrites.h"
 #include "platform/FileSystem.h"
@@ -195,8 +196,12 @@ void Notify(const std::string& text, bool serious) {
         const char* title = SDL_GetWindowTitle(window);
         if (SDL_ShowSimpleMessageBox(kind, title ? title : "", text.c_str(), window) == 0) return;
     }
-    // Before the first window or between two (the settings dialog and the game display).
-    if (StandaloneBoxPossible()) SDL_ShowSimpleMessageBox(kind, AppTitle().c_str(), text.c_str(), nullptr);
+    // Before the first window or between two (the settings dialog and the game display). The system's box
+    // needs a helper program or the X server's core fonts; where it cannot open, the program's own does.
+    if (!StandaloneBoxPossible()) return;
+    if (SDL_ShowSimpleMessageBox(kind, AppTitle().c_str(), text.c_str(), nullptr) == 0) return;
+    std::fprintf(stderr, "The system's message box did not open (%s)\n", SDL_GetError());
+    if (!ShowAlertWindow(AppTitle(), text)) std::fprintf(stderr, "No message box could open\n");
 }
 
 bool OpenURL(const std::string& target) {

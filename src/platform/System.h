@@ -9,7 +9,8 @@ int64_t MilliSecs();               // monotonic
 void Delay(int milliseconds);
 // The text always goes to standard error; it is also shown in a message box over the game's window when one
 // is open on a real display, or, once the program allowed it (AllowAlertsWithoutWindow), in a box of its
-// own when there is no window yet or any more. Without a display the box fails quietly.
+// own when there is no window yet or any more (the system's box, else the program's own window box, where
+// the system's cannot open). Without a display the box fails quietly.
 void Notify(const std::string& text, bool serious = false);
 // Only the game's own start-up turns this on: a program no one watches (a test) never waits on a box.
 void AllowAlertsWithoutWindow(bool allow);

@@ -60,7 +60,6 @@ int RunBoxLoop() {
     int answer = -1;
     while (answer == -1) {
         DrawModalFrame();
-        if (ModalQuitRequested()) return 0;
         if (plat::KeyHit(13) > 0) answer = 1;
         if (plat::KeyHit(27) > 0) answer = 0;
         while (qor_PollEvent() != 0) {

@@ -1,17 +1,9 @@
 #include "screens/ModalFrame.h"
 
-#include "platform/Input.h"
-#include "services/AppLog.h"
-
 namespace {
 std::function<void()>& Frame() {
     static std::function<void()> frame;
     return frame;
-}
-
-std::function<void()>& Quit() {
-    static std::function<void()> quit;
-    return quit;
 }
 }  // namespace
 
@@ -25,19 +17,4 @@ void DrawModalFrame() {
 
 bool ModalFrameInstalled() {
     return static_cast<bool>(Frame());
-}
-
-void SetModalQuit(std::function<void()> quit) {
-    Quit() = std::move(quit);
-}
-
-bool ModalQuitRequested() {
-    if (!plat::AppTerminate()) return false;
-    AppLog("Quit requested in a dialog");
-    if (Quit()) {
-        Quit()();
-    } else {
-        plat::InjectQuit();
-    }
-    return true;
 }

@@ -141,13 +141,13 @@ int TScreen_HeaderNavDate::ButtonQuitGame() {
         return 0;
     }
     if (DoMessage("CMESSAGE_QUIT", 1) != 1) return 0;
-    // Quitting from the options leaves them without their OK: the header gets its title back here.
+    // Quitting from the options leaves them without their OK: they are written and the header restored here.
     const bool fromOptions = qor_ScreenName() == "screen_options";
     if (gEngineMode != ENGINE_MANAGEMENT) {
         // Asked on the options over a game (its pre-match screen or its pause): the game ends as the pause
         // menu's Quit ends it. A match or drill runs inside the career's day, which must take the result
         // first, so the career is saved and left once the main loop has everything back.
-        if (fromOptions) TScreen_Options::RestoreHeader();
+        if (fromOptions) TScreen_Options::LeaveOptions();
         quitpending = 1;
         if (gEngineMode == ENGINE_MATCH) {
             TEngine_Match::Quit(1);
@@ -158,7 +158,7 @@ int TScreen_HeaderNavDate::ButtonQuitGame() {
     }
     // A career whose save failed stays open: the failure was shown and nothing is dropped.
     if (gMyProfile && gMyProfile->SaveProfile() != 0) return 0;
-    if (fromOptions) TScreen_Options::RestoreHeader();
+    if (fromOptions) TScreen_Options::LeaveOptions();
     LeaveCareer();
     return 0;
 }

@@ -244,10 +244,6 @@ int TScreen_Home::DoSpendTimeMessageBox(int week) {
         };
         while (result == -1) {
             DrawModalFrame();
-            if (ModalQuitRequested()) {
-                result = -2;
-                break;
-            }
             if (plat::KeyHit(27) > 0) result = -2;
             while (qor_PollEvent() != 0) {
                 const int id = qor_EventID();

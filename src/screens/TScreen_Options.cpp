@@ -192,7 +192,8 @@ int TScreen_Options::SetUpPanel_Options() {
     return 0;
 }
 
-int TScreen_Options::RestoreHeader() {
+int TScreen_Options::LeaveOptions() {
+    if (SaveOptions() != 0) DoMessage("CMESSAGE_OPTIONSNOTSAVED", 0);
     if (TScreen_HeaderNavDate::lbl_Title) TScreen_HeaderNavDate::lbl_Title->SetText(GetLocaleText("AppTitle"));
     TScreen_HeaderNavDate::ShowTitleProgress(titleprogressbar);
     return 0;
@@ -209,9 +210,8 @@ int TScreen_Options::UpdateChannels() {
 }
 
 int TScreen_Options::ButtonOptionsOK() {
-    if (SaveOptions() != 0) DoMessage("CMESSAGE_OPTIONSNOTSAVED", 0);
+    LeaveOptions();
     qor_SetScreen(currentscreen, 1);
-    RestoreHeader();
     TScreen_Match::UpdatePanel_Details();
     if (currentscreen == "screen_home" && TScreen_Home::showhelp == 1) {
         TScreen_Home::showhelp = 0;

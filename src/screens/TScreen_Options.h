@@ -60,8 +60,9 @@ public:
     static int SetUpPanel_Options();
     static int UpdateChannels();
     static int ButtonOptionsOK();
-    // The header's title and bar as they were before the options opened, for every way out of the screen.
-    static int RestoreHeader();
+    // Every way out of the screen (its OK, the header's Quit): the options are written as they stand, a
+    // failed write is told, and the header gets back the title and bar it had before the options opened.
+    static int LeaveOptions();
     static int ButtonDifficulty(int value);
     static int ButtonSets(int value);
     static int ButtonGames(int value);

@@ -15,6 +15,7 @@
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "shell/ConfigFile.h"
+#include "shell/ConfigFileHold.h"
 #include "shell/GameClock.h"
 #include "gui/GamePadFactory.h"
 #include "shell/Globals.h"
@@ -51,16 +52,6 @@ const std::array<BindingKey, 11>& BindingKeys() {
 
 constexpr int KEYCODES = 300;      // the key-name table's range
 constexpr int JOYBUTTONS = 32;
-
-// A stored code that indexes nothing is unbound: keys outside the key-name table become 0 (no key),
-// joystick codes outside -4..31 become 0 as a time-out would leave them.
-int CheckedKey(int code) {
-    return code >= 0 && code < KEYCODES ? code : 0;
-}
-
-int CheckedJoy(int code) {
-    return code >= -4 && code < JOYBUTTONS ? code : 0;
-}
 
 std::string Line(const std::string& key, int value) {
     return key + "=" + std::to_string(value) + "\r\n";
@@ -132,6 +123,7 @@ int TScreen_Options::RenewHumanPads() {
 
 int TScreen_Options::LoadOptions() {
     const std::string path = OptionsPath();
+    const ConfigFileHold hold(path);   // every key from one read of the file
     // A key the file lacks (a truncated, empty, binary or re-encoded file) takes its default, never 0.
     int found = 0;
     auto read = [&](const std::string& key, float min, float max, float fallback) {
@@ -143,10 +135,10 @@ int TScreen_Options::LoadOptions() {
     j_Control = static_cast<int>(read("j_Control", 0, 1, Defaults::control));
     if (gJoyCount == 0) j_Control = 0;
     for (const BindingKey& b : BindingKeys()) {
-        (*b.binding)[0] = CheckedKey(static_cast<int>(read(std::string("k_") + b.name, -9999, 9999, b.key)));
+        (*b.binding)[0] = static_cast<int>(read(std::string("k_") + b.name, -9999, 9999, b.key));
     }
     for (const BindingKey& b : BindingKeys()) {
-        (*b.binding)[1] = CheckedJoy(static_cast<int>(read(std::string("j_") + b.name, -9999, 9999, b.joy)));
+        (*b.binding)[1] = static_cast<int>(read(std::string("j_") + b.name, -9999, 9999, b.joy));
     }
     vol_SoundFX = read("soundfx", 0, 100, Defaults::soundFX);
     vol_Music = read("music", 0, 100, Defaults::music);
@@ -179,12 +171,7 @@ std::string TScreen_Options::GetButtonLabel(int code) {
     return std::string();
 }
 
-namespace {
-bool captureTimedOut = false;
-}
-
 int TScreen_Options::GetNewControl() {
-    captureTimedOut = false;
     plat::FlushKeys();
     plat::FlushMouse();
     plat::FlushJoy();
@@ -219,20 +206,16 @@ int TScreen_Options::GetNewControl() {
             if (y > 0.4f) return -4;
         }
         DrawModalFrame();
-        // A closed window ends the wait as the time running out does, and goes on to the program's end.
-        if (ModalQuitRequested() || gGameTime - start > 5000) {
-            captureTimedOut = true;
-            return 0;
-        }
+        // Nothing in time: 0, stored like any code, so a binding can be cleared.
+        if (gGameTime - start > 5000) return 0;
     }
 }
 
 int TScreen_Options::CaptureBinding(Binding& binding) {
     const int c = j_Control;
     const int code = GetNewControl();
-    // Only the two controller types have an element to store into; a wait that timed out or was ended by
-    // a closed window keeps the binding the player had rather than unbinding the control.
-    if ((c == 0 || c == 1) && !captureTimedOut) binding[static_cast<size_t>(c)] = code;
+    // Only the two controller types have an element to store into.
+    if (c == 0 || c == 1) binding[static_cast<size_t>(c)] = code;
     plat::FlushKeys();
     plat::FlushJoy();
     SetUpPanel_Options();

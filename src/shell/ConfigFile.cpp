@@ -43,30 +43,27 @@ struct Lookup {
     std::string value;   // Latin-1, lower case, of the last matching line
 };
 
-// Scans every line of the file; a line ends at LF or a zero byte, CRs are dropped wherever they stand.
+// The last line of the file that begins with the key (CRs dropped, lines ended by LF or a zero byte).
 Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase = false) {
     Lookup result;
-    std::string bytes;
-    if (!ConfigFileHold::Read(path, bytes)) return result;
+    ConfigFileHold::Text scratch;
+    const ConfigFileHold::Text& text = ConfigFileHold::Get(path, scratch);
+    if (!text.opened) return result;
     result.opened = true;
-    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
+    const std::string& bytes = text.bytes;
     const size_t keyLength = lowerKey.size();
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\0') ++end;
-        if (end - start >= keyLength) {
-            size_t i = 0;
-            while (i < keyLength && LowerLatin1(bytes[start + i]) == lowerKey[i]) ++i;
-            if (i == keyLength) {
-                result.matched = true;
-                // The one character after the key is skipped, whatever it is; nothing is trimmed.
-                const size_t from = start + keyLength + 1;
-                std::string value = from < end ? bytes.substr(from, end - from) : std::string();
-                result.value = keepCase ? value : LowerLatin1(value);
-            }
-        }
-        start = end + 1;
+    for (auto line = text.lines.rbegin(); line != text.lines.rend(); ++line) {
+        const auto [start, end] = *line;
+        if (end - start < keyLength) continue;
+        size_t i = 0;
+        while (i < keyLength && LowerLatin1(bytes[start + i]) == lowerKey[i]) ++i;
+        if (i < keyLength) continue;
+        result.matched = true;
+        // The one character after the key is skipped, whatever it is; nothing is trimmed.
+        const size_t from = start + keyLength + 1;
+        const std::string value = from < end ? bytes.substr(from, end - from) : std::string();
+        result.value = keepCase ? value : LowerLatin1(value);
+        break;
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-step engine loop: logic in steps of gUpdateMillis through the active engine, one render per pass
 // with the leftover fraction of a step, then the pause check; it returns once the engine mode is back to 0.
+// A quit request (the window closed) is not read here: it stays standing until the main loop's pass ends.
 #include <cstdint>
 #include <functional>
 
@@ -19,7 +20,6 @@ struct TEngineLoopHooks {
     std::function<void(int mode)> update;      // one logic step of the mode
     std::function<void(float tween)> render;   // one frame
     std::function<void()> checkPause;          // after each render
-    std::function<void()> checkQuit;           // after the pause check; may end the program
 };
 
 TEngineLoopHooks DefaultEngineLoopHooks();

@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/EngineMode.h"
 #include "screens/GuiDispatch.h"
+#include "services/AppLog.h"
 #include "shell/MusicRotation.h"
 #include "shell/Panel.h"
 #include "shell/ShutDown.h"
@@ -42,12 +43,14 @@ int MainLoopPass() {
             break;
     }
     if (exitFlag != 0) return 1;
-    return plat::AppTerminate() ? 1 : 0;
+    // A window closed during this pass's dialog or game has waited for the pass to end.
+    if (!plat::AppTerminate()) return 0;
+    AppLog("Quit requested");
+    return 1;
 }
 
 void RunMainLoop() {
     SetModalFrame(&DrawGuiFrame);
-    SetModalQuit(&ShutDown);
     SetEngineRun({[] { RunEngineLoop(); }, [] { gLastLoopMillis = plat::MilliSecs(); }});
     TScreen_Start_SetUpScreen();
     while (MainLoopPass() == 0) {

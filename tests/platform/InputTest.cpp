@@ -112,7 +112,8 @@ TEST_F(PlatformInput, MouseButtonsWheelAndPosition) {
 }
 
 // A click that starts and ends between two frames (a slow frame, a quick tap) is seen as down by the next
-// frame and released at that frame's end; one nobody asks about is released after two frames.
+// frame and released at that frame's end; one nobody asks about is released after two frames. A frame
+// ends with its flip.
 TEST_F(PlatformInput, ClickShorterThanAFrameIsHeldForOneFrame) {
     for (int askedInFrame : {1, 2, 0}) {
         SCOPED_TRACE(askedInFrame);
@@ -123,33 +124,57 @@ TEST_F(PlatformInput, ClickShorterThanAFrameIsHeldForOneFrame) {
             EXPECT_TRUE(plat::MouseDown(1));
             EXPECT_TRUE(plat::MouseDown(1)) << "held for the whole frame";
         }
-        plat::PollSystem();
+        plat::FrameShown();
         if (askedInFrame == 1) {
             EXPECT_FALSE(plat::MouseDown(1));
         }
         if (askedInFrame == 2) {
             EXPECT_TRUE(plat::MouseDown(1));
         }
-        plat::PollSystem();
+        plat::FrameShown();
         EXPECT_FALSE(plat::MouseDown(1));
         EXPECT_EQ(plat::MouseHit(1), 1);
     }
     // A press still held is not released by frames passing, and a new press cancels a held release.
     plat::InjectMouseButton(1, true);
-    plat::PollSystem();
-    plat::PollSystem();
+    plat::FrameShown();
+    plat::FrameShown();
     EXPECT_TRUE(plat::MouseDown(1));
     plat::InjectMouseButton(1, false);
     EXPECT_FALSE(plat::MouseDown(1));
     plat::InjectMouseButton(1, true);
     plat::InjectMouseButton(1, false);
     plat::InjectMouseButton(1, true);
-    plat::PollSystem();
-    plat::PollSystem();
-    plat::PollSystem();
+    plat::FrameShown();
+    plat::FrameShown();
+    plat::FrameShown();
     EXPECT_TRUE(plat::MouseDown(1));
     plat::FlushMouse();
     EXPECT_FALSE(plat::MouseDown(1));
+}
+
+// A press and release that come in with a frame's flip, on a busy machine where a click is shorter than a
+// frame: the polls that follow in the same frame (the management frame polls after its flip) and the waits
+// that poll between frames do not count as frames, so the next frame reads the press once, and one click.
+TEST_F(PlatformInput, APressAndReleaseWithinOneFrameIsOneClick) {
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    ASSERT_EQ(SDL_PushEvent(&press), 1);
+    ASSERT_EQ(SDL_PushEvent(&release), 1);
+    plat::FrameShown();   // the flip's poll takes both
+    plat::PollSystem();   // the frame's own poll after the flip
+    plat::PollSystem();
+    int framesDown = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        framesDown += plat::MouseDown(1) ? 1 : 0;
+        plat::FrameShown();
+        plat::PollSystem();
+    }
+    EXPECT_EQ(framesDown, 1);
+    EXPECT_EQ(plat::MouseHit(1), 1);
 }
 
 TEST_F(PlatformInput, SystemMouseEvents) {

@@ -1,5 +1,5 @@
-// "Settings/Options.ini": the default file byte for byte, hostile values read clamped and unbound, and a
-// changed binding that survives a save and a load.
+// "Settings/Options.ini": the default file byte for byte, hostile values read clamped, a changed binding
+// that survives a save and a load, a file read once whatever its size, and a capture that times out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "screens/ModalFrame.h"
 #include "screens/TScreen_Options.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "gui/GamePadFactory.h"
+#include "shell/ConfigFileHold.h"
+#include "shell/GameClock.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -90,7 +93,7 @@ TEST_F(OptionsFile, ANewFileHoldsTheDefaultsByteForByte) {
     EXPECT_EQ(O::j_Pause, (O::Binding{27, 4}));
 }
 
-TEST_F(OptionsFile, HostileValuesLoadClampedAndOutOfRangeCodesUnbound) {
+TEST_F(OptionsFile, HostileValuesLoadClamped) {
     struct Case {
         const char* file;
         int difficulty, sets, games, camview;
@@ -99,10 +102,12 @@ TEST_F(OptionsFile, HostileValuesLoadClampedAndOutOfRangeCodesUnbound) {
         int control;
     };
     const Case cases[] = {
-        // Codes far outside every table become "no control"; ranges clamp.
+        // Codes outside the tables are kept as read: only -9999..9999 clamps, toward zero when truncated.
         {"k_Up=-9999\r\nj_Up=9999\r\nk_Pause=300\r\nj_Pause=-5\r\ndifficulty=7\r\nsets=9\r\ngames=8\r\n"
          "camview=0\r\nsoundfx=55.5\r\nmusic=-10\r\nj_Control=5\r\n",
-         3, 5, 6, 1, 55.5f, 0, {0, 0}, {0, 0}, 0},
+         3, 5, 6, 1, 55.5f, 0, {-9999, 9999}, {300, -5}, 0},
+        {"k_Up=12000\r\nj_Up=-20000\r\nk_Pause=38.9\r\nj_Pause=-3.9\r\n", 2, 1, 3, 3, 100, 100, {9999, -9999},
+         {38, -3}, 0},
         // Missing lines take the defaults of a new file; an even number of sets becomes 1.
         {"sets=4\r\n", 2, 1, 3, 3, 100, 100, {38, -3}, {27, 4}, 0},
         // Case and order do not matter; the last of two lines wins; the largest valid codes stay.
@@ -125,8 +130,11 @@ TEST_F(OptionsFile, HostileValuesLoadClampedAndOutOfRangeCodesUnbound) {
         EXPECT_EQ(O::j_Pause, c.pause) << c.file;
         EXPECT_EQ(O::j_Control, c.control) << c.file;
         // Every label lookup of a loaded code stays inside its table.
+        for (int type : {0, 1}) {
+            O::j_Control = type;
+            for (const O::Binding* b : All()) (void)O::GetButtonLabel((*b)[static_cast<size_t>(type)]);
+        }
         O::j_Control = 0;
-        (void)O::GetButtonLabel(O::j_Up[0]);
     }
 }
 
@@ -211,6 +219,49 @@ TEST_F(OptionsFile, ButtonLabelsByControllerType) {
     EXPECT_EQ(O::GetButtonLabel(300), "");
     O::j_Control = 2;
     EXPECT_EQ(O::GetButtonLabel(1), "");
+    O::j_Control = 0;
+}
+
+// However large the file, it is read from disk once, not once per key.
+TEST_F(OptionsFile, ALargeFileIsReadOnce) {
+    std::string file(2 << 20, '#');
+    for (size_t i = 80; i < file.size(); i += 80) file[i] = '\n';
+    file += "\r\n" + O::DefaultOptionsText();
+    WriteFile(O::OptionsPath(), file + "k_Up=90\r\n");
+    const size_t before = ConfigFileHold::DiskBytesRead();
+    O::LoadOptions();
+    EXPECT_EQ(ConfigFileHold::DiskBytesRead() - before, file.size() + 9);
+    EXPECT_EQ(O::j_Up, (O::Binding{90, -3}));
+    EXPECT_EQ(O::j_Pause, (O::Binding{27, 4}));
+}
+
+// A wait for a new control that gets nothing in 5000 ms of the game clock stores 0 into the element of the
+// controller type, which clears a keyboard binding (its caption empty) and binds a joystick's button 0.
+TEST_F(OptionsFile, ACaptureThatTimesOutStoresZero) {
+    LoadLocaleFile(std::string(CV_DATA_ROOT_DIR) + "Languages/Languages.kvt");
+    SetCurrentLocale("en");
+    int passes = 0;
+    SetModalFrame([&passes] {
+        ++passes;
+        gGameTime += 1000;
+    });
+    struct Case {
+        int control;
+        O::Binding after;
+        const char* caption;
+    };
+    const Case cases[] = {{0, {0, 2}, ""}, {1, {68, 0}, "Button 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        passes = 0;
+        O::j_Control = c.control;
+        O::j_Button3 = {68, 2};
+        O::CaptureBinding(O::j_Button3);
+        EXPECT_EQ(O::j_Button3, c.after);
+        EXPECT_EQ(passes, 6);
+        EXPECT_EQ(O::GetButtonLabel(O::j_Button3[static_cast<size_t>(c.control)]), c.caption);
+    }
+    SetModalFrame(nullptr);
     O::j_Control = 0;
 }
 

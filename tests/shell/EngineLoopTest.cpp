@@ -2,6 +2,7 @@
 // and the game clock resumes where it stood after a pause.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "shell/EngineLoop.h"
@@ -143,30 +144,32 @@ TEST_F(EngineLoopTest, PausedModeStepsThroughTheOverlayAndResumes) {
     EXPECT_EQ(modes, (std::vector<int>{5, 5, 1, 1, 5}));
 }
 
-// A closed window during a match or game ends the program at once (status 0), as it does in the menus,
-// instead of waiting for the game's end; without a request the run goes on.
-TEST_F(EngineLoopTest, AQuitRequestEndsTheProgramDuringTheRun) {
+// A closed window during a match or game is left standing: the run goes on to its own end, and the request
+// is still there for the main loop, which ends the program at the end of its pass.
+TEST_F(EngineLoopTest, AQuitRequestWaitsForTheEndOfTheRun) {
     SetUpdateRate(100);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto run = [](bool requested) {
-        int64_t now = 0;
-        int frames = 0;
-        TEngineLoopHooks h;
-        h.clock = [&] { return now; };
-        h.music = [&] { now += 10; };
-        h.update = [](int) {};
-        h.render = [&](float) {
-            if (++frames == 3 && requested) plat::InjectQuit();
-        };
-        h.checkPause = [&] {
-            if (frames == 6) gEngineMode = 0;
-        };
-        h.checkQuit = DefaultEngineLoopHooks().checkQuit;
-        RunEngineLoop(h);
-        return frames;
-    };
-    EXPECT_EXIT(run(true), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(run(false), 6);
+    // In a child: a loop that ended the program itself would exit with another status.
+    EXPECT_EXIT(
+        {
+            while (plat::AppTerminate()) {
+            }
+            int64_t now = 0;
+            int frames = 0;
+            TEngineLoopHooks h = DefaultEngineLoopHooks();
+            h.clock = [&] { return now; };
+            h.music = [&] { now += 10; };
+            h.update = [](int) {};
+            h.render = [&](float) {
+                if (++frames == 3) plat::InjectQuit();
+            };
+            h.checkPause = [&] {
+                if (frames == 6) gEngineMode = 0;
+            };
+            RunEngineLoop(h);
+            std::exit(frames == 6 && plat::AppTerminate() ? 3 : 4);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

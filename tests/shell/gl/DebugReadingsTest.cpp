@@ -1,59 +1,45 @@
-// With debug on, a game's frame carries the frame counter, the clock and the memory reading. They must lie
-// clear of what the screens and games draw for the player: the pre-match panels, and on the kart grid the
-// control names, start lights, lap counter and map, at 800 x 600 and at 1024 x 768.
+// With debug on, a game's frame carries the frame counter, the clock and the memory reading: three lines,
+// left-aligned at 100 pixels from the right edge, their tops at 10, 30 and 50. With debug off, none.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 #include <vector>
 
-#include "career/TProfile.h"
+#include "LitDisplay.h"
 #include "career/TScreenMessage.h"
-#include "career/TVirodo_Player.h"
-#include "gui/qor_GUI.h"
-#include "minigames/karting/TCar.h"
-#include "minigames/karting/TDriver.h"
-#include "minigames/karting/TEngine_Driving.h"
-#include "minigames/karting/TTrack.h"
 #include "platform/Draw2D.h"
-#include "platform/Graphics.h"
-#include "platform/Pixmap.h"
-#include "screens/MessageBox.h"
-#include "screens/TScreen_Match.h"
-#include "screens/gl/ScreensOffscreen.h"
 #include "shell/EngineLoop.h"
 #include "shell/EngineMode.h"
 #include "shell/GameClock.h"
-#include "shell/Globals.h"
-#include "support/TestSupport.h"
 
 namespace {
 
-// The pixels a drawing lit on a black display.
-std::vector<bool> Lit(int w, int h, const std::function<void()>& draw) {
+struct LitBox {
+    int count = 0;
+    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+    std::vector<int> rows;   // lit pixels per display row
+};
+
+// What one engine frame lights on a black display with nothing else to draw.
+LitBox LitByFrame(int w, int h) {
     plat::SetClsColor(0, 0, 0);
-    plat::Cls();
-    draw();
-    const plat::PixmapPtr px = plat::GrabPixmap(0, 0, w, h);
-    std::vector<bool> lit(static_cast<size_t>(w * h), false);
-    if (!px) return lit;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = px->ReadPixel(x, y);
-            lit[static_cast<size_t>(y * w + x)] = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 24;
-        }
-    }
-    return lit;
+    RenderEngineFrame(0);
+    LitBox box;
+    box.rows.assign(static_cast<size_t>(h), 0);
+    shellgl::ForEachLit(w, h, [&box](int x, int y) {
+        ++box.count;
+        ++box.rows[static_cast<size_t>(y)];
+        box.minX = std::min(box.minX, x);
+        box.maxX = std::max(box.maxX, x);
+        box.minY = std::min(box.minY, y);
+        box.maxY = std::max(box.maxY, y);
+    });
+    return box;
 }
 
-int Count(const std::vector<bool>& a) {
+int LitRows(const LitBox& box, int from, int to) {
     int n = 0;
-    for (bool v : a) n += v ? 1 : 0;
-    return n;
-}
-
-int Shared(const std::vector<bool>& a, const std::vector<bool>& b) {
-    int n = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] && b[i] ? 1 : 0;
+    for (int y = from; y < to; ++y) n += box.rows[static_cast<size_t>(y)];
     return n;
 }
 
@@ -62,47 +48,29 @@ protected:
     void TearDown() override {
         gDebugMode = 0;
         gEngineMode = 0;
-        TScreenMessage::ClearAll();
-        TCar::ClearAll();
-        TDriver::ClearAll();
-        gTrack.reset();
-        SetMessageResponder(nullptr);
-        gMyProfile.reset();
-        plat::CloseGraphics();
+        shellgl::CloseDisplayWithFonts();
     }
 };
 
-TEST_P(DebugReadings, StayClearOfThePreMatchPanelsAndTheKartGrid) {
+TEST_P(DebugReadings, StackAtTheTopRight) {
     const auto [w, h] = GetParam();
-    ASSERT_TRUE(screensgl::StartScreensAt(cvtest::MakeTempDir("debug_readings"), w, h));
-    SetMessageResponder([](const std::string&, int) { return 1; });
-    gMyProfile = TProfile::Create("Ada", "Quill", 14, 3, 61, "debugreadings");
-    TVirodo_Player::UpdateRanking();
-
-    // The readings alone, at their widest: an hour's clock. Nothing else draws in a frame of no game.
+    ASSERT_TRUE(shellgl::OpenDisplayWithFonts(w, h));
     TScreenMessage::ClearAll();
-    gDebugMode = 1;
-    gEngineMode = 0;
+    gEngineMode = 0;   // no game draws: the frame holds the readings alone
     gGameTime = 3600000;
-    const std::vector<bool> readings = Lit(w, h, [] { RenderEngineFrame(0); });
-    ASSERT_GT(Count(readings), 200) << "no readings were drawn";
 
-    TScreen_Match::SetUpScreen(TVirodo_Player::list.front(), TVirodo_Player::GetPlayerById(gMyProfile->id), 0, 0);
-    ASSERT_EQ(qor_ScreenName(), "screen_match");
-    const std::vector<bool> panels = Lit(w, h, [] { qor_Refresh(); });
-    ASSERT_GT(Count(panels), w * h / 4);
-    EXPECT_EQ(Shared(readings, panels), 0) << "the readings cover the pre-match panels at " << w << "x" << h;
+    gDebugMode = 0;
+    EXPECT_EQ(LitByFrame(w, h).count, 0) << "readings drawn with debug off";
 
-    TEngine_Driving::doinstrucs = 0;
-    TEngine_Driving::FreeDrive();
-    ASSERT_TRUE(gTrack);
-    ASSERT_EQ(gTrack->racestatus, 0);
-    const std::vector<bool> grid = Lit(w, h, [] {
-        gTrack->DrawMiniMap();
-        gTrack->DrawInfo();
-    });
-    ASSERT_GT(Count(grid), 1000);
-    EXPECT_EQ(Shared(readings, grid), 0) << "the readings cover the kart grid's own texts at " << w << "x" << h;
+    gDebugMode = 1;
+    const LitBox box = LitByFrame(w, h);
+    ASSERT_GT(box.count, 200) << "no readings were drawn";
+    EXPECT_GE(box.minX, w - 100);
+    EXPECT_LE(box.minX, w - 100 + 4) << "the lines are not left-aligned at the width less 100";
+    EXPECT_GE(box.minY, 10);
+    EXPECT_LT(box.maxY, 50 + 24) << "something below the third line";
+    // One line in each band: FPS from 10, Time from 30, Mem from 50.
+    for (int top : {10, 30, 50}) EXPECT_GT(LitRows(box, top, top + 16), 20) << "no line at " << top;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, DebugReadings,

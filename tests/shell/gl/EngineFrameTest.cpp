@@ -1,5 +1,5 @@
-// One engine frame while the game is paused: the still of the paused game and the pause menu, with no
-// notice of the game (a point's score) drawn again over the menu.
+// One engine frame while the game is paused draws the timed notices over the paused frame, as a running
+// game's frame does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,7 +28,7 @@ int WhiteInTheMiddle(const plat::TPixmap& px) {
     return n;
 }
 
-TEST(EngineFrame, APausedFrameDrawsNoNoticeOverThePauseMenu) {
+TEST(EngineFrame, APausedFrameDrawsTheNotices) {
     ASSERT_TRUE(cvtest::OpenGameDisplay(800, 600));
     fnt_Medium = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 34);
     fnt_Small = plat::LoadImageFont("incbin::Inc/trebucbd.ttf", 18);
@@ -54,7 +54,7 @@ TEST(EngineFrame, APausedFrameDrawsNoNoticeOverThePauseMenu) {
     plat::CloseGraphics();
     ASSERT_TRUE(paused && running);
     EXPECT_GT(WhiteInTheMiddle(*running), 100);
-    EXPECT_EQ(WhiteInTheMiddle(*paused), 0);
+    EXPECT_EQ(WhiteInTheMiddle(*paused), WhiteInTheMiddle(*running));
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ protected:
                           auto t = std::make_shared<int64_t>(0);
                           hooks.clock = [t] { return *t += gUpdateMillis; };
                           hooks.music = nullptr;
-                          hooks.checkQuit = [this, script] {
+                          hooks.checkPause = [this, script, pause = hooks.checkPause] {
+                              if (pause) pause();
                               script(++passes);
                               if (passes > 60 && gEngineMode != ENGINE_MANAGEMENT) {
                                   stuck = true;

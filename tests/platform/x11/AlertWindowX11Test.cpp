@@ -1,0 +1,84 @@
+// The program's own alert box on a real X server, where the system's box has neither its helper program nor
+// the core fonts it draws with: it opens a window of its own, shows the text and an OK button, and closes on
+// Enter or a click on OK. It never opens while a game window is open.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/AlertWindow.h"
+#include "platform/Draw2D.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Pixmap.h"
+
+namespace {
+
+class AlertWindowX11 : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_STREQ(std::getenv("SDL_VIDEODRIVER"), "x11"); }
+    void TearDown() override { plat::CloseGraphics(); }
+};
+
+// Lit (near white) pixels of the box's window: its text and the caption of its button.
+int WhitePixels() {
+    const plat::PixmapPtr px = plat::GrabPixmap(0, 0, plat::GraphicsWidth(), plat::GraphicsHeight());
+    int n = 0;
+    if (!px) return n;
+    for (int y = 0; y < px->height(); ++y) {
+        for (int x = 0; x < px->width(); ++x) {
+            const uint32_t p = px->ReadPixel(x, y);
+            if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(AlertWindowX11, ShowsTheTextUntilOkAndCloses) {
+    const std::string text =
+        "Error SETTINGS1: Unable to create a settings file. Please go to the support forum for assistance.";
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+    };
+    const Case cases[] = {
+        {"Enter", [] {
+             plat::InjectKey(plat::KEY_RETURN, true);
+             plat::InjectKey(plat::KEY_RETURN, false);
+         }},
+        {"a click on OK", [] {
+             // The button stands centred at the bottom of the box.
+             plat::InjectMouseMove(plat::GraphicsWidth() / 2, plat::GraphicsHeight() - 30);
+             plat::InjectMouseButton(1, true);
+             plat::InjectMouseButton(1, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int frames = 0;
+        int lit = 0;
+        const bool shown = plat::ShowAlertWindow("Corvanta Virodo", text, [&] {
+            if (++frames == 3) {
+                lit = WhitePixels();
+                c.answer();
+            }
+            ASSERT_LT(frames, 200) << "the box was not closed";
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_GE(frames, 3);
+        EXPECT_LT(frames, 10);
+        EXPECT_GT(lit, 300) << "no text in the box";
+        EXPECT_FALSE(plat::GraphicsOpen());
+    }
+}
+
+TEST_F(AlertWindowX11, NeverOverAnOpenGameWindow) {
+    plat::GraphicsSettings s;
+    s.wantAccum = false;
+    ASSERT_TRUE(plat::OpenGraphics(s));
+    EXPECT_FALSE(plat::ShowAlertWindow("Corvanta Virodo", "text", [] { FAIL() << "a second window opened"; }));
+    EXPECT_TRUE(plat::GraphicsOpen());
+}
+
+}  // namespace
