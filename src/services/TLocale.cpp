@@ -101,14 +101,19 @@ size_t AddEntriesOneByOne(const std::string& bytes, std::vector<std::string>& dr
     }
     const std::string rootEnd = "</" + root.substr(1);
     size_t kept = 0;
-    for (size_t at = bytes.find("<tag", pos); at != std::string::npos; at = bytes.find("<tag", at + 4)) {
+    // One pass: each search starts where the last one ended, so a file of many broken entries costs no
+    // more than its length.
+    size_t end = bytes.find("</tag>", pos);
+    size_t next = 0;
+    for (size_t at = bytes.find("<tag", pos); at != std::string::npos; at = next) {
+        next = bytes.find("<tag", at + 4);
         const char after = at + 4 < bytes.size() ? bytes[at + 4] : '\0';
         if (after != ' ' && after != '>' && after != '\t' && after != '\n' && after != '\r') continue;
-        const size_t end = bytes.find("</tag>", at);
-        const size_t next = bytes.find("<tag", at + 4);
+        if (end != std::string::npos && end < at) end = bytes.find("</tag>", at);
         // An entry runs to its own end tag; one without reaches into the next entry and is dropped whole.
         const bool closed = end != std::string::npos && (next == std::string::npos || end < next);
-        const std::string chunk = bytes.substr(at, closed ? end + 6 - at : (next == std::string::npos ? std::string::npos : next - at));
+        const size_t stop = closed ? end + 6 : next;
+        const std::string chunk = bytes.substr(at, stop == std::string::npos ? std::string::npos : stop - at);
         std::unique_ptr<XmlTree> tree = closed ? XmlTree::Parse(declaration + root + chunk + rootEnd) : nullptr;
         if (tree && AddEntries(*tree) == 1) {
             ++kept;
