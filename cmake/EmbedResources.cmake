@@ -49,7 +49,7 @@ function(cv_embed_files target)
   target_sources(${target} PRIVATE "${out}")
 endfunction()
 
-# The 29 files the game carries, in registration order, plus the language-code list. Hand-written text comes
+# The 29 files the game carries, in registration order, plus the language-code list and the English texts. Hand-written text comes
 # from data/embedded, everything else from the asset generators (CV_GEN_DIR/incbin).
 set(CV_EMBEDDED_GENERATED
   Inc/bg_main.png Inc/bg_main1.png Inc/bg_newplayer.png Inc/bg_roulette.png Inc/bg_blackjack.png
@@ -70,7 +70,9 @@ function(cv_embed_game_files target)
     list(APPEND entries "${name}" "${CV_GEN_DIR}/incbin/${name}")
   endforeach()
   cv_embed_files(${target} NAMESPACE cv_gamefiles ENTRIES ${entries})
+  # The language list, and the English texts a table that cannot be read at all falls back on.
   cv_embed_files(${target} NAMESPACE cv_langlist ENTRIES
-    "languages.xml" "${CMAKE_SOURCE_DIR}/data/embedded/languages.xml")
+    "languages.xml" "${CMAKE_SOURCE_DIR}/data/embedded/languages.xml"
+    "languages_en.kvt" "${CV_GEN_DIR}/data/Languages/Languages.kvt")
   add_dependencies(${target} cv_assets)
 endfunction()

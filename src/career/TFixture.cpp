@@ -198,6 +198,14 @@ int TFixture::PlaySimulated(TVirodo_Player& player1, TVirodo_Player& player2, in
     return 0;
 }
 
+std::unordered_map<int, std::vector<TFixturePtr>> TFixture::UnplayedByTournament() {
+    std::unordered_map<int, std::vector<TFixturePtr>> unplayed;
+    for (const TFixturePtr& f : list) {
+        if (f->result == 0) unplayed[f->tid].push_back(f);
+    }
+    return unplayed;
+}
+
 int TFixture::PlayFixtures(int tid, int stage) {
     if (list.empty()) return 0;
     const TVirodo_TournamentPtr t = TVirodo_Tournament::GetTournamentById(tid);
@@ -205,13 +213,25 @@ int TFixture::PlayFixtures(int tid, int stage) {
         AppLog("PlayFixtures: no tournament " + std::to_string(tid));
         return 0;
     }
+    std::vector<TFixturePtr> unplayed;
+    for (const TFixturePtr& f : list) {
+        if (f->tid == tid && f->result == 0) unplayed.push_back(f);
+    }
+    return PlayRound(*t, stage, unplayed);
+}
+
+int TFixture::PlayRound(const TVirodo_Tournament& event, int stage, std::vector<TFixturePtr>& unplayed) {
+    const TVirodo_Tournament* const t = &event;
+    const int tid = event.id;
     const int humanId = gMyProfile ? gMyProfile->id : -1;
     const int stages = t->GetNumberOfStages();
     int pairing = 1;
     int waiting = 0;
-    // Next-round fixtures are appended during the walk; list iterators stay valid.
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        const TFixturePtr f = *it;
+    // The next round's fixtures are appended to the list and to `unplayed` during the walk; the walk
+    // covers the fixtures there were at its start (the new ones are of the next round).
+    const size_t count = unplayed.size();
+    for (size_t i = 0; i < count; ++i) {
+        const TFixturePtr f = unplayed[i];
         if (f->tid != tid || f->stage != stage || f->result != 0) continue;
         const TVirodo_PlayerPtr p1 = TVirodo_Player::GetPlayerById(f->players[0]);
         const TVirodo_PlayerPtr p2 = TVirodo_Player::GetPlayerById(f->players[1]);
@@ -280,6 +300,7 @@ int TFixture::PlayFixtures(int tid, int stage) {
         } else {
             SetScores zeros{};
             Create(0, tid, f->stage + 1, Players{waiting, winner}, zeros, 0);
+            unplayed.push_back(list.back());
         }
         ++pairing;
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace plat {
 class TStream;
@@ -36,6 +38,11 @@ public:
     static int SaveData(plat::TStream& stream);
     static int FixtureToday(int tid, int stage);
     static int PlayFixtures(int tid, int stage);
+    // The unplayed fixtures of each tournament id, in list order, from one walk over the list.
+    static std::unordered_map<int, std::vector<TFixturePtr>> UnplayedByTournament();
+    // PlayFixtures with its lookups done: the round `stage` of t among `unplayed` (t's unplayed fixtures in
+    // list order); the next round's fixtures it makes are appended to them.
+    static int PlayRound(const TVirodo_Tournament& t, int stage, std::vector<TFixturePtr>& unplayed);
     static int ClearPlanner(const TVirodo_Tournament& tournament);
 
     int Compare(const TFixture& other) const;

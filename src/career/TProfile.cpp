@@ -15,19 +15,19 @@
 #include "platform/Audio.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
-#include "shell/ConfigFile.h"
 #include "shell/Formatting.h"
 #include "shell/Globals.h"
 #include "shell/EngineMode.h"
 #include "shell/SharedImages.h"
 #include "shell/SoundBank.h"
+#include "shell/Tuning.h"
 
 std::shared_ptr<TProfile> gMyProfile;
 
 std::shared_ptr<TProfile> TProfile::Create(const std::string& first, const std::string& last, int day, int month,
                                            int nationality, const std::string& save) {
     auto profile = std::make_shared<TProfile>();
-    const int year = static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "gamestartyear", 0, 2222));
+    const int year = static_cast<int>(EngineTuning("gamestartyear", 0, 2222));
     profile->dateGame = FirstGameDay(year);
     profile->dateDOB = QorDate::Create(day, month, year - 16);
     profile->savename = save;
@@ -43,11 +43,15 @@ std::shared_ptr<TProfile> TProfile::Create(const std::string& first, const std::
     TNews::Create(profile->dateGame.GetJulian(), GetLocaleText("CMESSAGE_WELCOME"), 0);
 
     profile->id = playerId;
-    const std::shared_ptr<TVirodo_Player> human = TVirodo_Player::GetPlayerById(playerId);
-    if (!human) {
-        AppLog("ERROR! >>>>>>>>>>>>>> The roster holds no player " + std::to_string(playerId));
-        return profile;
+    // Without the human's row, or with an id twice, the career would have no player of its own or two
+    // records that the tour takes for one: no career is made from such a table.
+    const std::string problem = TVirodo_Player::RosterProblem();
+    if (!problem.empty()) {
+        AppLog("ERROR! >>>>>>>>>>>>>> The players table " + gAppLoc + "Media/Data/Players.csv cannot be used: " + problem);
+        TCareerLinks::Get().Message("CMESSAGE_PLAYERSTABLEDAMAGED", MESSAGE_OK, problem);
+        return nullptr;
     }
+    const std::shared_ptr<TVirodo_Player> human = TVirodo_Player::GetPlayerById(playerId);
     human->fname = first;
     human->lname = last;
     human->nationality = nationality;

@@ -60,6 +60,9 @@ constexpr std::array<BlockShape, 6> BLOCKS{{{5, 5, "itiii"},
                                             {16, 16, "i"},
                                             {2, 0, "dt"}}};
 constexpr size_t STABLEBLOCK = 1;
+// A save of the shipped tour is well under a megabyte, and one of a tour many times its size stays far
+// below this; a longer file is not a save and is refused without being read.
+constexpr size_t MAXSAVEBYTES = size_t{64} << 20;
 
 // The profile's values in file order, as references into one profile.
 std::vector<int*> IntLines(TProfile& p) {
@@ -298,7 +301,20 @@ bool TProfile::TryLoadProfile(const std::string& name) {
     const std::string path = SavePath(name);
     AppLog("LoadProfile:" + path);
     std::string bytes;
-    if (!IsSafeSaveName(name) || !plat::LoadBytes(path, bytes)) return false;
+    if (!IsSafeSaveName(name)) return false;
+    // A FIFO would hold the load for ever and a device never end: only a regular file is read.
+    if (plat::FileType(path) != plat::FILETYPE_FILE) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Save is not a regular file: " + path);
+        return false;
+    }
+    if (plat::FileSize(path) > static_cast<long long>(MAXSAVEBYTES)) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Save file is too large to be a career save: " + path);
+        return false;
+    }
+    if (!plat::LoadBytes(path, bytes, MAXSAVEBYTES)) {
+        AppLog("ERROR! >>>>>>>>>>>>>> Save file could not be read: " + path);
+        return false;
+    }
     TSaveBuffer in(std::move(bytes));
     if (!SaveIsWhole(in)) {
         AppLog("ERROR! >>>>>>>>>>>>>> Save file is incomplete or damaged: " + path);

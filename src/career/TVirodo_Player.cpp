@@ -279,6 +279,17 @@ TVirodo_PlayerPtr TVirodo_Player::GetPlayerById(int id) {
     return nullptr;
 }
 
+std::string TVirodo_Player::RosterProblem() {
+    std::array<bool, MAXPLAYERS + 1> seen{};
+    for (const TVirodo_PlayerPtr& p : list) {
+        if (!p || p->id < 1 || p->id > MAXPLAYERS) continue;
+        if (seen[static_cast<size_t>(p->id)]) return "the id " + std::to_string(p->id) + " stands on two rows";
+        seen[static_cast<size_t>(p->id)] = true;
+    }
+    if (!seen[HUMANID]) return "it has no row for your player (id " + std::to_string(HUMANID) + ")";
+    return std::string();
+}
+
 std::string TVirodo_Player::GetShortName() const {
     return qor_Utf8Left(qor_Utf8Left(fname, 1) + " " + lname, 12);
 }
@@ -314,6 +325,13 @@ TVirodo_PlayerPtr TVirodo_Player::GetPlayerNotInATournament(int tid) {
         AppLog("Could not find player!");
         return nullptr;
     }
+    return GetPlayerNotInATournament(*event);
+}
+
+TVirodo_PlayerPtr TVirodo_Player::GetPlayerNotInATournament(const TVirodo_Tournament& event) {
+    sortby = 0;
+    SortList(list, true);
+    const int tid = event.id;
     const int humanId = gMyProfile ? gMyProfile->id : -1;
     bool planned = false;
     if (gMyProfile) {
@@ -335,7 +353,7 @@ TVirodo_PlayerPtr TVirodo_Player::GetPlayerNotInATournament(int tid) {
     }
     for (const TVirodo_PlayerPtr& p : list) {
         if (!p || p->tournament != 0 || p->id == humanId || p->rank > limit) continue;
-        if (event->points > 250 || p->rank > 10 || Rand(1, 10) == 1) {
+        if (event.points > 250 || p->rank > 10 || Rand(1, 10) == 1) {
             p->tournament = tid;
             return p;
         }

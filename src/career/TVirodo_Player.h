@@ -15,6 +15,7 @@ class TStream;
 class TPixmap;
 }
 class TQorPad;
+class TVirodo_Tournament;
 class TBall;
 
 class TVirodo_Player;
@@ -122,6 +123,9 @@ public:
     static int SaveData(plat::TStream& stream);
 
     static TVirodo_PlayerPtr GetPlayerById(int id);
+    // Why the records of `list` cannot make a career (no record of the human's id, or an id held twice),
+    // in words for the player; empty when they can.
+    static std::string RosterProblem();
     std::string GetShortName() const;
     std::string GetFullName() const;
     int GetTotalPoints(int last) const;
@@ -129,6 +133,8 @@ public:
     void SetWeekPoints(int week, int value);
     static int ResetTournamentsAll();
     static TVirodo_PlayerPtr GetPlayerNotInATournament(int tid);
+    // The same for an event already looked up (a draw asks once per place).
+    static TVirodo_PlayerPtr GetPlayerNotInATournament(const TVirodo_Tournament& event);
     int GetSkill() const;
 
     static int DropSkill(int& skill);

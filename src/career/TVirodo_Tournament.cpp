@@ -243,37 +243,59 @@ bool TVirodo_Tournament::PlaysOn(int w, int day) const {
     return (stage < 5 && day % 2 == 1) || (stage >= 5 && day % 2 == 0);
 }
 
+TVirodo_Tournament::IdIndex TVirodo_Tournament::IndexById() {
+    IdIndex events;
+    events.reserve(list.size());
+    for (const TVirodo_TournamentPtr& t : list) {
+        if (t) events.emplace(t->id, t);   // the first of an id stays
+    }
+    return events;
+}
+
 int TVirodo_Tournament::SetUpNewTournaments() {
     const int w = CurrentWeek();
     // Copy: drawing does not change the calendar, but the home screen may sort it.
     const List events = list;
+    const IdIndex byId = IndexById();
+    // One walk over the fixtures, so each event looks only at its own.
+    auto unplayed = TFixture::UnplayedByTournament();
+    bool drewAny = false;
     for (const TVirodo_TournamentPtr& t : events) {
         if (t->week != w) continue;
-        bool drawn = false;
-        for (const TFixturePtr& f : TFixture::list) {
-            if (f->tid == t->id && f->stage == 1 && f->result == 0) {
-                drawn = true;
-                break;
-            }
-        }
+        std::vector<TFixturePtr>& own = unplayed[t->id];
+        const bool drawn = std::any_of(own.begin(), own.end(), [&](const TFixturePtr& f) {
+            return f->tid == t->id && f->stage == 1 && f->result == 0;
+        });
         if (drawn) continue;
-        t->SetUpTournament();
-        TCareerLinks::Get().RefreshHome();
+        t->SetUpTournament(byId, own);
+        drewAny = true;
     }
+    // Nothing is drawn on screen between two draws, so one refresh after them shows the same home screen
+    // as one after each, without rebuilding it once per event.
+    if (drewAny) TCareerLinks::Get().RefreshHome();
     return 0;
 }
 
-void TVirodo_Tournament::FreePlayersOfEndedEvents(int w) {
+void TVirodo_Tournament::FreePlayersOfEndedEvents(int w, const IdIndex& events) {
     // A player whose event still runs stays entered: a 128 draw must not take him a second time.
     for (const TVirodo_PlayerPtr& p : TVirodo_Player::list) {
         if (!p || p->tournament == 0) continue;
-        const TVirodo_TournamentPtr t = GetTournamentById(p->tournament);
+        const auto found = events.find(p->tournament);
+        const TVirodo_TournamentPtr t = found == events.end() ? nullptr : found->second;
         const bool running = t && t->RunsInWeek(w) && t->stage >= 1 && t->stage <= t->GetNumberOfStages();
         if (!running) p->tournament = 0;
     }
 }
 
 int TVirodo_Tournament::SetUpTournament() {
+    std::vector<TFixturePtr> unplayed;
+    for (const TFixturePtr& f : TFixture::list) {
+        if (f->tid == id && f->result == 0) unplayed.push_back(f);
+    }
+    return SetUpTournament(IndexById(), unplayed);
+}
+
+int TVirodo_Tournament::SetUpTournament(const IdIndex& events, std::vector<TFixturePtr>& unplayed) {
     AppLog("SetUpTournament:" + town + " " + nation);
     const int n = entrants;
     const int fixtures = n / 2;
@@ -282,22 +304,27 @@ int TVirodo_Tournament::SetUpTournament() {
         return 0;
     }
     stage = 1;
-    if (n == 128) FreePlayersOfEndedEvents(CurrentWeek());
+    if (n == 128) FreePlayersOfEndedEvents(CurrentWeek(), events);
 
     for (int i = 0; i < fixtures; ++i) {
         TFixture::Players players{0, 0};
         TFixture::SetScores scores;
         for (auto& set : scores) set = {-1, -1};
         TFixture::Create(0, id, 1, players, scores, 0);
+        unplayed.push_back(TFixture::list.back());
     }
+    // This event's unplayed fixtures in list order: any it had, then the ones just made.
     TFixture::List draw;
-    for (const TFixturePtr& f : TFixture::list) {
+    for (const TFixturePtr& f : unplayed) {
         if (f->tid == id && f->result == 0) draw.push_back(f);
     }
 
+    // The entry rules are those of the first event of this id, as a lookup by id finds it.
+    const auto rules = events.find(id);
     TVirodo_Player::List entrantsFound;
     for (int i = 0; i < n; ++i) {
-        TVirodo_PlayerPtr p = TVirodo_Player::GetPlayerNotInATournament(id);
+        TVirodo_PlayerPtr p = rules == events.end() ? TVirodo_Player::GetPlayerNotInATournament(id)
+                                                    : TVirodo_Player::GetPlayerNotInATournament(*rules->second);
         if (p) entrantsFound.push_back(p);
     }
     TVirodo_Player::sortby = 10;
@@ -340,10 +367,23 @@ int TVirodo_Tournament::SetUpTournament() {
 }
 
 int TVirodo_Tournament::MatchToday() {
+    if (!gMyProfile) return 0;
     const int w = CurrentWeek();
     const int day = CurrentDay();
+    // The rounds in which the human has an unplayed fixture, from one walk over the fixtures.
+    const int human = gMyProfile->id;
+    std::unordered_map<int, std::vector<int>> humanRounds;
+    for (const TFixturePtr& f : TFixture::list) {
+        if (f->result == 0 && (f->players[0] == human || f->players[1] == human)) {
+            humanRounds[f->tid].push_back(f->stage);
+        }
+    }
+    if (humanRounds.empty()) return 0;
     for (const TVirodo_TournamentPtr& t : list) {
-        if (t->PlaysOn(w, day) && TFixture::FixtureToday(t->id, t->stage) == 1) return 1;
+        if (!t->PlaysOn(w, day)) continue;
+        const auto found = humanRounds.find(t->id);
+        if (found == humanRounds.end()) continue;
+        if (std::find(found->second.begin(), found->second.end(), t->stage) != found->second.end()) return 1;
     }
     return 0;
 }
@@ -353,9 +393,12 @@ int TVirodo_Tournament::PlayTournaments() {
     const int day = CurrentDay();
     AppLog("PlayTournaments Week:" + std::to_string(w) + "  Day:" + std::to_string(day));
     const List events = list;
+    const IdIndex byId = IndexById();
+    // One walk over the fixtures; each round then goes through its own event's fixtures only.
+    auto unplayed = TFixture::UnplayedByTournament();
     for (const TVirodo_TournamentPtr& t : events) {
         if (!t->PlaysOn(w, day)) continue;
-        TFixture::PlayFixtures(t->id, t->stage);
+        if (!TFixture::list.empty()) TFixture::PlayRound(*byId.at(t->id), t->stage, unplayed[t->id]);
         t->stage += 1;
     }
     return 0;

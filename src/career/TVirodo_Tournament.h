@@ -5,6 +5,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/Image.h"
 
@@ -14,6 +16,7 @@ class TStream;
 
 class qor_TButton;
 class qor_TLabel;
+class TFixture;
 class TVirodo_Tournament;
 using TVirodo_TournamentPtr = std::shared_ptr<TVirodo_Tournament>;
 
@@ -75,6 +78,13 @@ public:
     int GetPrizeByPosition(int position) const;
 
 private:
+    // The first event of each id, as GetTournamentById finds it: a day's draws and rounds look events up
+    // once each instead of walking the calendar for every player and fixture.
+    using IdIndex = std::unordered_map<int, TVirodo_TournamentPtr>;
+    static IdIndex IndexById();
     bool RunsInWeek(int week) const;
-    static void FreePlayersOfEndedEvents(int week);
+    static void FreePlayersOfEndedEvents(int week, const IdIndex& events);
+    // The draw with its lookups done: `unplayed` holds this id's unplayed fixtures in list order and gets
+    // the new ones.
+    int SetUpTournament(const IdIndex& events, std::vector<std::shared_ptr<TFixture>>& unplayed);
 };

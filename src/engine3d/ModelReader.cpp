@@ -5,6 +5,7 @@
 
 #include "engine3d/ModelReader_State.h"
 #include "platform/FileSystem.h"
+#include "platform/Stream.h"
 #include "services/AppLog.h"
 
 namespace e3d {
@@ -213,17 +214,13 @@ bool ModelReader::Parse(const std::string& bytes, const std::string& label, cons
 
 bool ModelReader::ReadFile(const std::string& path, QmdModel& out, const TextureResolver& resolver) {
     const std::string fixed = plat::FixPath(path);
-    std::FILE* f = std::fopen(fixed.c_str(), "rb");
-    if (!f) {
+    // Through the platform's reader: only a regular file is read, a FIFO or device is never waited on.
+    std::string bytes;
+    if (!plat::LoadBytes(fixed, bytes)) {
         AppLog("Model " + fixed + ": cannot be opened", APPLOG_ERROR);
         out = QmdModel();
         return false;
     }
-    std::string bytes;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    std::fclose(f);
     const size_t slash = fixed.find_last_of('/');
     const std::string dir = slash == std::string::npos || slash == 0 ? "" : fixed.substr(0, slash);
     return Parse(bytes, fixed, dir, out, resolver);

@@ -22,6 +22,8 @@ constexpr int kEndTag = 15;
 constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 xmlTextReaderPtr OpenReader(const std::string& path) {
+    // A FIFO or device at a layout's name would hold the reader for ever.
+    if (plat::FileType(path) != plat::FILETYPE_FILE) return nullptr;
     return xmlReaderForFile(path.c_str(), nullptr, kXmlOptions);
 }
 

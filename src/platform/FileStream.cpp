@@ -1,6 +1,8 @@
 #include "platform/FileStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,14 +10,39 @@
 
 namespace plat {
 
+namespace {
+
+// Opens a file for reading only when it is a regular file (a link to one included). The open never waits:
+// a FIFO without a writer would block it for ever, and a device such as /dev/zero never ends.
+FILE* OpenRegularForReading(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    // Regular files never block; the flag goes so that reads behave as ordinary ones.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+}  // namespace
+
 std::shared_ptr<TFileStream> TFileStream::Open(const std::string& path, bool readable, bool writeable) {
     if (!readable && !writeable) return nullptr;
     FILE* f = nullptr;
     if (readable && writeable) {
         f = std::fopen(path.c_str(), "r+b");
         if (!f && errno == ENOENT) f = std::fopen(path.c_str(), "w+b");
+    } else if (readable) {
+        f = OpenRegularForReading(path);
     } else {
-        f = std::fopen(path.c_str(), readable ? "rb" : "wb");
+        f = std::fopen(path.c_str(), "wb");
     }
     if (!f) return nullptr;
     struct stat st {};

@@ -11,7 +11,8 @@ namespace plat {
 
 class TFileStream : public TStream {
 public:
-    // Opens the file (read, write or both); null when it cannot be opened or is a folder.
+    // Opens the file (read, write or both); null when it cannot be opened or is a folder. A file opened only
+    // for reading must be a regular file: a FIFO or a device gives null at once, never a wait.
     static std::shared_ptr<TFileStream> Open(const std::string& path, bool readable, bool writeable);
     ~TFileStream() override;
     TFileStream(const TFileStream&) = delete;

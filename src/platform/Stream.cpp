@@ -1,5 +1,6 @@
 #include "platform/Stream.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -253,14 +254,26 @@ void AppendUtf8AsLatin1(std::string& out, const char* text, size_t size) {
 }
 
 bool LoadBytes(const std::string& path, std::string& out) {
+    return LoadBytes(path, out, SIZE_MAX);
+}
+
+bool LoadBytes(const std::string& path, std::string& out, size_t maxBytes) {
     out.clear();
     StreamPtr s = ReadStream(path);
     if (!s) return false;
-    int64_t size = s->Size();
+    const int64_t size = s->Size();
+    if (size > 0 && static_cast<uint64_t>(size) > maxBytes) return false;
     if (size > 0) out.reserve(static_cast<size_t>(size));
     char buf[65536];
     size_t n;
-    while ((n = s->Read(buf, sizeof buf)) > 0) out.append(buf, n);
+    while ((n = s->Read(buf, sizeof buf)) > 0) {
+        // The file may have grown since its size was taken.
+        if (n > maxBytes - out.size()) {
+            out.clear();
+            return false;
+        }
+        out.append(buf, n);
+    }
     return true;
 }
 

@@ -64,5 +64,8 @@ size_t ScanLineBytes(const unsigned char* data, size_t size, std::string& line, 
 
 // Whole-file helpers.
 bool LoadBytes(const std::string& path, std::string& out);
+// The same for a file that can hold at most maxBytes: a longer one is refused (false, out empty) without
+// reading more than that.
+bool LoadBytes(const std::string& path, std::string& out, size_t maxBytes);
 
 }  // namespace plat

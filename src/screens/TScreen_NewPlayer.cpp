@@ -28,11 +28,11 @@
 #include "screens/TScreen_Start.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
-#include "shell/ConfigFile.h"
 #include "shell/Drawing.h"
 #include "shell/Globals.h"
 #include "shell/Names.h"
 #include "shell/SoundBank.h"
+#include "shell/Tuning.h"
 #include "services/StringHelpers.h"
 
 qor_TPanel* TScreen_NewPlayer::pan_NewPlayer = nullptr;
@@ -251,7 +251,7 @@ int TScreen_NewPlayer::NewPlayer_Proceed() {
     // A day the month does not have (31 June) becomes its last day in the birth year.
     const int clampedMonth = month < 1 || month > 12 ? 1 : month;
     const int birthYear =
-        static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "gamestartyear", 0, 2222)) - 16;
+        static_cast<int>(EngineTuning("gamestartyear", 0, 2222)) - 16;
     if (day > DaysInMonth(clampedMonth, birthYear)) day = DaysInMonth(clampedMonth, birthYear);
 
     auto profile = TProfile::Create(first, last, day, clampedMonth, nationality, save);

@@ -211,6 +211,11 @@ void TScreen_Start::UpdateLoadTable() {
             AppLog("Save not listed, its name holds a control character or a folder separator: " + SaveField(name));
             continue;
         }
+        // Loading a FIFO would wait for ever and a device never end.
+        if (plat::FileType(gSaveLoc + "Save/" + entry) != plat::FILETYPE_FILE) {
+            AppLog("Save not listed, not a regular file: " + SaveField(name));
+            continue;
+        }
         tbl_LoadGame->AddItem({name}, 0);
     }
     if (tbl_LoadGame->CountItems() > 0) tbl_LoadGame->SelectItem(0);

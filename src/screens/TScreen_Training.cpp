@@ -21,11 +21,11 @@
 #include "screens/TScreen_Options.h"
 #include "services/AppLog.h"
 #include "services/Locale.h"
-#include "shell/ConfigFile.h"
 #include "shell/Formatting.h"
 #include "shell/EngineMode.h"
 #include "shell/Globals.h"
 #include "shell/SoundBank.h"
+#include "shell/Tuning.h"
 
 int TScreen_Training::trainingdone = 0;
 qor_TPanel* TScreen_Training::pan_Gym = nullptr;
@@ -113,14 +113,13 @@ int TScreen_Training::SetUp() {
 }
 
 int TScreen_Training::ReadTuning() {
-    const std::string ini = gAppLoc + "Settings/Engine.ini";
-    gTrainingEnergyCost = LoadVariable(ini, "trainingenergycost", 0, 100);
+    gTrainingEnergyCost = EngineTuning("trainingenergycost", 0, 100);
     for (int k = 0; k < 10; ++k) {
         const std::string n = std::to_string(k);
         const size_t i = static_cast<size_t>(k);
-        gymEnergyCost[i] = static_cast<int>(LoadVariable(ini, "gymenergycost_" + n, 0, 100));
-        gymSpeedGain[i] = static_cast<int>(LoadVariable(ini, "gymspeedgain_" + n, 0, 100));
-        gymStaminaGain[i] = static_cast<int>(LoadVariable(ini, "gymstaminagain_" + n, 0, 100));
+        gymEnergyCost[i] = static_cast<int>(EngineTuning("gymenergycost_" + n, 0, 100));
+        gymSpeedGain[i] = static_cast<int>(EngineTuning("gymspeedgain_" + n, 0, 100));
+        gymStaminaGain[i] = static_cast<int>(EngineTuning("gymstaminagain_" + n, 0, 100));
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/System.h"
 
@@ -114,9 +115,29 @@ void AppLog(const std::string& text, int flags) {
     if (gLogCallback) gLogCallback(line);
 }
 
+namespace {
+std::vector<std::string>& KeptLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+}  // namespace
+
+void AppLogKept(const std::string& text) {
+    if (gLogMode != 0) {
+        AppLog(text);
+        return;
+    }
+    if (KeptLines().size() < 200) KeptLines().push_back(text);
+}
+
 void AppLogMode(int mode, AppLogCallback callback) {
     if (mode == 0) AppLog("Logging stopped");
     gLogMode = mode;
     gLogCallback = callback;
-    if (mode != 0) AppLog("Logging started");
+    if (mode != 0) {
+        AppLog("Logging started");
+        std::vector<std::string> kept;
+        kept.swap(KeptLines());
+        for (const std::string& line : kept) AppLog(line);
+    }
 }

@@ -21,6 +21,9 @@ extern std::string gLogFallbackRoot;  // the user data root (ends in "/"), set b
 void applog_Init();
 void AppLog(const std::string& text, int flags = 0);
 void AppLogMode(int mode, AppLogCallback callback = nullptr);
+// For steps that run before the log can be switched on (start-up's tuning and language table): written
+// at once while the log is on, else kept (the first 200) and written when it is next switched on.
+void AppLogKept(const std::string& text);
 
 // The log file's name for an executable path: the path without the extension of its last component, + ".log".
 std::string AppLogFileName(const std::string& executablePath);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/FileSystem.h"
+#include "platform/Stream.h"
 #include "platform/System.h"
 
 namespace {
@@ -46,20 +47,18 @@ std::string UserDirEntry(const std::string& key) {
     const std::string home = HomeDir();
     std::string config = Env("XDG_CONFIG_HOME");
     if (config.empty()) config = home + "/.config";
-    std::FILE* f = std::fopen((config + "/user-dirs.dirs").c_str(), "r");
+    // Through the platform's reader: a FIFO or device at that name is not waited on.
+    const plat::StreamPtr f = plat::ReadStream(config + "/user-dirs.dirs");
     if (!f) return std::string();
     std::string found;
-    char line[2048];
-    while (std::fgets(line, sizeof line, f)) {
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    while (!f->Eof()) {
+        const std::string text = plat::ReadLineUTF8(*f);
         if (text.rfind(key + "=", 0) != 0) continue;
         std::string value = text.substr(key.size() + 1);
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
         found = value;
     }
-    std::fclose(f);
     return found;
 }
 

@@ -16,7 +16,6 @@
 #include "services/AppLog.h"
 #include "services/Locale.h"
 #include "services/Volumes.h"
-#include "shell/ConfigFile.h"
 #include "shell/Credits.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/EngineLoop.h"
@@ -117,7 +116,7 @@ void RunStartup() {
 
     gSaveCipher = TCipher::Create(CSAVECIPHERSEED);
     StartGameClock(plat::MilliSecs());
-    SetUpdateRate(static_cast<int>(LoadVariable(gAppLoc + "Settings/Engine.ini", "updatespersecond", 10, 120)));
+    SetUpdateRate(static_cast<int>(EngineTuning("updatespersecond", 10, 120)));
     TEngine_Driving::updatesPerSecond = gUpdatesPerSecond;   // the kart physics scale their decays by it
     TCareerLinks::Set(std::make_unique<TGameLinks>());
     RunScreenSetUps();

@@ -1,5 +1,8 @@
 #include "shell/Tuning.h"
 
+#include <cstdlib>
+
+#include "services/AppLog.h"
 #include "shell/ConfigFile.h"
 #include "shell/Globals.h"
 
@@ -18,6 +21,93 @@ int gDropSpeedDays = 0;
 int gDropStaminaDays = 0;
 int gRetirementAge = 0;
 
+namespace {
+
+// What the shipped "Settings/Engine.ini" holds for the keys read outside the match (the match keeps its
+// own); a test holds the two together.
+struct ShippedKey {
+    const char* key;
+    const char* value;
+};
+constexpr ShippedKey kShipped[] = {
+    {"flip", "-1"},
+    {"colpanel", "1C3552"},
+    {"colbutton", "3E74B0"},
+    {"coltext", "FFFFFF"},
+    {"col4", "FFFFFF"},
+    {"panalpha", "0.85"},
+    {"restenergyrecovery", "25"},
+    {"dailyenergyrecovery", "10"},
+    {"happinessfromactivity", "12"},
+    {"dailyhappinessdrain", "4"},
+    {"dropspeeddays", "100"},
+    {"dropstaminadays", "100"},
+    {"retirementage", "35"},
+    {"tourfinalsid", "80"},
+    {"gamestartyear", "2027"},
+    {"updatespersecond", "60"},
+    {"trainingenergycost", "15"},
+    {"gymenergycost_0", "10"}, {"gymspeedgain_0", "1"}, {"gymstaminagain_0", "0"},
+    {"gymenergycost_1", "12"}, {"gymspeedgain_1", "0"}, {"gymstaminagain_1", "1"},
+    {"gymenergycost_2", "15"}, {"gymspeedgain_2", "1"}, {"gymstaminagain_2", "1"},
+    {"gymenergycost_3", "18"}, {"gymspeedgain_3", "2"}, {"gymstaminagain_3", "0"},
+    {"gymenergycost_4", "18"}, {"gymspeedgain_4", "0"}, {"gymstaminagain_4", "2"},
+    {"gymenergycost_5", "22"}, {"gymspeedgain_5", "2"}, {"gymstaminagain_5", "1"},
+    {"gymenergycost_6", "22"}, {"gymspeedgain_6", "1"}, {"gymstaminagain_6", "2"},
+    {"gymenergycost_7", "26"}, {"gymspeedgain_7", "2"}, {"gymstaminagain_7", "2"},
+    {"gymenergycost_8", "30"}, {"gymspeedgain_8", "3"}, {"gymstaminagain_8", "1"},
+    {"gymenergycost_9", "30"}, {"gymspeedgain_9", "1"}, {"gymstaminagain_9", "3"},
+};
+
+std::string TuningFile() {
+    return gAppLoc + "Settings/Engine.ini";
+}
+
+bool IsHexColour(const std::string& text) {
+    if (text.size() != 6) return false;
+    for (char c : text) {
+        const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!digit) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ShippedTuningValues() {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const ShippedKey& k : kShipped) values.emplace_back(k.key, k.value);
+    return values;
+}
+
+std::string ShippedTuning(const std::string& key) {
+    for (const ShippedKey& k : kShipped) {
+        if (key == k.key) return k.value;
+    }
+    return std::string();
+}
+
+float EngineTuning(const std::string& key, float min, float max) {
+    const float shipped = static_cast<float>(std::strtod(ShippedTuning(key).c_str(), nullptr));
+    bool found = false;
+    const float value = LoadVariableOr(TuningFile(), key, min, max, shipped, &found);
+    if (!found) {
+        // Start-up reads these before the log can be on: the line waits for it.
+        AppLogKept("Tuning: no usable value for " + key + " in Settings/Engine.ini; the shipped " +
+                   ShippedTuning(key) + " is used");
+    }
+    return value;
+}
+
+std::string EngineTuningColour(const std::string& key) {
+    const std::string read = LoadVariableString(TuningFile(), key);
+    if (IsHexColour(read)) return read;
+    const std::string shipped = ShippedTuning(key);
+    AppLogKept("Tuning: no usable colour for " + key + " in Settings/Engine.ini; the shipped " + shipped +
+               " is used");
+    return shipped;
+}
+
 float DesignOffset(int displaySize, int designSize) {
     return static_cast<float>((displaySize - designSize) / 2);
 }
@@ -28,19 +118,18 @@ void SetDesignOffsets() {
 }
 
 void ReadTuningValues() {
-    const std::string file = gAppLoc + "Settings/Engine.ini";
-    gFlip = static_cast<int>(LoadVariable(file, "flip", -1, 1));
-    CDEFCOL1 = LoadVariableString(file, "colpanel");
-    CDEFCOL2 = LoadVariableString(file, "colbutton");
-    CDEFCOL3 = LoadVariableString(file, "coltext");
-    CDEFCOL4 = LoadVariableString(file, "col4");
-    OpPanelAlpha = LoadVariable(file, "panalpha", 0, 1);
-    gRestEnergyRecovery = LoadVariable(file, "restenergyrecovery", 0, 100);
-    gDailyEnergyRecovery = LoadVariable(file, "dailyenergyrecovery", 0, 100);
-    gHappinessFromActivity = LoadVariable(file, "happinessfromactivity", 0, 100);
-    gHappinessDrain = LoadVariable(file, "dailyhappinessdrain", 0, 100);
-    gDropSpeedDays = static_cast<int>(LoadVariable(file, "dropspeeddays", 20, 1000));
-    gDropStaminaDays = static_cast<int>(LoadVariable(file, "dropstaminadays", 20, 1000));
-    gRetirementAge = static_cast<int>(LoadVariable(file, "retirementage", 15, 50));
-    gTourFinalsId = static_cast<int>(LoadVariable(file, "tourfinalsid", 1, 1000));
+    gFlip = static_cast<int>(EngineTuning("flip", -1, 1));
+    CDEFCOL1 = EngineTuningColour("colpanel");
+    CDEFCOL2 = EngineTuningColour("colbutton");
+    CDEFCOL3 = EngineTuningColour("coltext");
+    CDEFCOL4 = EngineTuningColour("col4");
+    OpPanelAlpha = EngineTuning("panalpha", 0, 1);
+    gRestEnergyRecovery = EngineTuning("restenergyrecovery", 0, 100);
+    gDailyEnergyRecovery = EngineTuning("dailyenergyrecovery", 0, 100);
+    gHappinessFromActivity = EngineTuning("happinessfromactivity", 0, 100);
+    gHappinessDrain = EngineTuning("dailyhappinessdrain", 0, 100);
+    gDropSpeedDays = static_cast<int>(EngineTuning("dropspeeddays", 20, 1000));
+    gDropStaminaDays = static_cast<int>(EngineTuning("dropstaminadays", 20, 1000));
+    gRetirementAge = static_cast<int>(EngineTuning("retirementage", 15, 50));
+    gTourFinalsId = static_cast<int>(EngineTuning("tourfinalsid", 1, 1000));
 }

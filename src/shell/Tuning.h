@@ -1,6 +1,8 @@
 #pragma once
 // Tuning values read once at start-up from "Settings/Engine.ini" in the data root, before any window opens.
 #include <string>
+#include <utility>
+#include <vector>
 
 extern int gFlip;                     // sync argument of every flip: -1, 0 or 1
 extern std::string CDEFCOL1;          // panel colour, six hex digits ("colpanel")
@@ -21,5 +23,14 @@ extern int gRetirementAge;            // 15..50
 float DesignOffset(int displaySize, int designSize);
 // The offsets from gScreenW and gScreenH.
 void SetDesignOffsets();
+// A number of "Settings/Engine.ini" clamped to min..max; where the key is missing or its value is not a
+// number, the value the game ships, and a log line says so (kept until the log is on).
+float EngineTuning(const std::string& key, float min, float max);
+// A colour of the file (six hex digits); anything else gives the shipped colour, logged the same way.
+std::string EngineTuningColour(const std::string& key);
+// The shipped value of a key read through the two above, as text; empty for any other key.
+std::string ShippedTuning(const std::string& key);
+// Every key the two above know, with its shipped value.
+std::vector<std::pair<std::string, std::string>> ShippedTuningValues();
 // Flip value, the four colours, then the panel alpha and the career tuning, in that order.
 void ReadTuningValues();

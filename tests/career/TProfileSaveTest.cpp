@@ -20,6 +20,7 @@
 #include "career/TVirodo_Tournament.h"
 #include "CareerTestWorld.h"
 #include "platform/Stream.h"
+#include "services/AppLog.h"
 #include "shell/SaveLine.h"
 #include "support/SaveLines.h"
 #include "support/TestSupport.h"
@@ -478,6 +479,51 @@ TEST_F(ProfileSave, NewsOlderThanNinetyDaysIsDropped) {
     const std::vector<std::string> tail(lines.end() - 53, lines.end() - 50);
     EXPECT_EQ(tail[1], std::to_string(today - 89) + ",eighty-nine");
     EXPECT_EQ(tail[2], "//");
+}
+
+std::vector<std::string>& SaveLog() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// Saves that are not regular files, or far longer than any save, are refused at once with the reason
+// logged: a FIFO held the load for ever, a link to /dev/zero grew without end.
+TEST_F(ProfileSave, SavesThatAreNotPlainFilesOrTooLongAreRefusedAtOnce) {
+    const std::string bytes = SavedCareer("whole");
+    const std::string folder = userRoot + "Save/";
+    ASSERT_EQ(::mkfifo((folder + "pipe.sav").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "zero.sav").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "whole.sav").c_str(), (folder + "linked.sav").c_str()), 0);
+    // Sparse: 300 MB on paper, nothing on the disk.
+    ASSERT_TRUE(plat::WriteFileAtomic(folder + "huge.sav", bytes));
+    ASSERT_EQ(::truncate((folder + "huge.sav").c_str(), 300ll << 20), 0);
+    const struct {
+        const char* name;
+        bool loads;
+        const char* logged;
+    } cases[] = {
+        {"pipe", false, "Save is not a regular file"},
+        {"zero", false, "Save is not a regular file"},
+        {"huge", false, "Save file is too large to be a career save"},
+        {"linked", true, "LoadProfile:"},
+    };
+    const size_t players = TVirodo_Player::list.size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveLog().clear();
+        AppLogMode(1, [](const std::string& line) { SaveLog().push_back(line); });
+        TProfile p;
+        p.cash = 777;
+        EXPECT_EQ(p.TryLoadProfile(c.name), c.loads);
+        AppLogMode(0, nullptr);
+        if (!c.loads) {
+            EXPECT_EQ(p.cash, 777);
+        }
+        EXPECT_EQ(TVirodo_Player::list.size(), players);
+        bool found = false;
+        for (const std::string& line : SaveLog()) found = found || line.find(c.logged) != std::string::npos;
+        EXPECT_TRUE(found) << c.logged;
+    }
 }
 
 using ProfileLoadDeath = ProfileSave;

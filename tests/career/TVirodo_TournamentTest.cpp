@@ -376,3 +376,54 @@ TEST_F(TournamentTest, MatchTodayForThePlannedHuman) {
     gMyProfile->dateGame.ChangeDate(1, 0, 0);
     EXPECT_EQ(TVirodo_Tournament::MatchToday(), 1);
 }
+
+namespace {
+
+class CountingLinks : public TCareerLinks {
+public:
+    int homeRefreshes = 0;
+    void RefreshHome() override { ++homeRefreshes; }
+};
+
+}  // namespace
+
+// A week crowded with events (a day of them cost time growing with the square of their number, most of it
+// spent looking every event and fixture up again): each event is drawn once, the home screen is rebuilt
+// once for the whole week's draws, nobody is in two draws, and every event plays to its end.
+TEST_F(TournamentTest, CrowdedWeekDrawsAndPlaysEveryEventOnce) {
+    auto counting = std::make_unique<CountingLinks>();
+    CountingLinks* links = counting.get();
+    TCareerLinks::Set(std::move(counting));
+    CaptureLog();
+    Players(60);
+    constexpr int EVENTS = 150;
+    for (int id = 1; id <= EVENTS; ++id) AddEvent(id, id % 2 ? 250 : 500, Week(), 8);
+    AddEvent(EVENTS + 1, 250, Week() + 1, 8);   // next week's: not drawn
+    TVirodo_Tournament::SetUpNewTournaments();
+    TVirodo_Tournament::SetUpNewTournaments();   // a second press draws nothing and refreshes nothing
+    EXPECT_EQ(links->homeRefreshes, 1);
+    int drawn = 0;
+    for (const auto& line : cvtest::TourLog()) drawn += line.rfind("SetUpTournament:", 0) == 0;
+    EXPECT_EQ(drawn, EVENTS);
+    ASSERT_EQ(TFixture::list.size(), static_cast<size_t>(EVENTS) * 4);
+    std::set<int> seen;
+    for (const auto& f : TFixture::list) {
+        for (int id : f->players) {
+            if (id == 0) continue;
+            EXPECT_TRUE(seen.insert(id).second) << "player " << id << " drawn twice";
+        }
+    }
+    EXPECT_EQ(seen.size(), 60u) << "every computer player is drawn somewhere";
+
+    PlayUntilWeekday(4);   // three days, three rounds: quarter-finals, semi-finals, final
+    std::map<int, int> perEvent;
+    for (const auto& f : TFixture::list) {
+        EXPECT_NE(f->result, 0) << "fixture " << f->id;
+        ++perEvent[f->tid];
+    }
+    for (int id = 1; id <= EVENTS; ++id) {
+        EXPECT_EQ(perEvent[id], 7) << "event " << id;
+        EXPECT_EQ(TVirodo_Tournament::GetTournamentById(id)->stage, 4) << "event " << id;
+    }
+    TCareerLinks::Set(nullptr);
+}

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -241,6 +244,62 @@ TEST(PlatformStreams, FilesThatCannotBeOpened) {
     EXPECT_FALSE(plat::ReadStream(dir)) << "a folder is not a file";
     EXPECT_FALSE(plat::WriteStream(dir + "/no/such/folder/x.txt"));
     EXPECT_FALSE(plat::ReadStream(""));
+}
+
+// Only regular files are read by name: a FIFO or a device would block the reader or never end.
+TEST(PlatformStreams, OnlyRegularFilesAreReadByName) {
+    const std::string dir = cvtest::MakeTempDir("special");
+    const std::string fifo = dir + "/pipe.sav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer holds the FIFO open, so even a reader that would wait for one gets through to the check.
+    const int holder = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.sav").c_str()), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), (dir + "/tofifo.sav").c_str()), 0);
+    {
+        plat::StreamPtr w = plat::WriteStream(dir + "/plain.sav");
+        ASSERT_TRUE(w);
+        plat::WriteLine(*w, "plain");
+    }
+    ASSERT_EQ(::symlink((dir + "/plain.sav").c_str(), (dir + "/toplain.sav").c_str()), 0);
+    const struct {
+        std::string path;
+        bool readable;
+    } cases[] = {
+        {fifo, false},
+        {dir + "/tofifo.sav", false},
+        {dir + "/zero.sav", false},
+        {"/dev/null", false},
+        {dir + "/plain.sav", true},
+        {dir + "/toplain.sav", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(plat::ReadStream(c.path) != nullptr, c.readable);
+        std::string bytes = "left over";
+        EXPECT_EQ(plat::LoadBytes(c.path, bytes), c.readable);
+        EXPECT_EQ(bytes, c.readable ? "plain\r\n" : "");
+    }
+    ::close(holder);
+}
+
+TEST(PlatformStreams, LoadBytesRefusesFilesLongerThanItsBound) {
+    const std::string dir = cvtest::MakeTempDir("bound");
+    const std::string path = dir + "/big.bin";
+    {
+        plat::StreamPtr w = plat::WriteStream(path);
+        ASSERT_TRUE(w);
+        w->Write("0123456789", 10);
+    }
+    std::string bytes;
+    EXPECT_TRUE(plat::LoadBytes(path, bytes, 10));
+    EXPECT_EQ(bytes, "0123456789");
+    EXPECT_FALSE(plat::LoadBytes(path, bytes, 9));
+    EXPECT_EQ(bytes, "");
+    // A sparse file of 300 MB is refused by its size, without reading it.
+    ASSERT_EQ(::truncate(path.c_str(), 300ll << 20), 0);
+    EXPECT_FALSE(plat::LoadBytes(path, bytes, 1 << 20));
+    EXPECT_LT(bytes.capacity(), size_t{1} << 20) << "nothing of it was read";
 }
 
 TEST(PlatformStreams, BackslashesAreFolded) {

@@ -2,6 +2,8 @@
 // loads (going on under its capped name); a name with a control character or a backslash is not listed,
 // and the log says why.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -75,6 +77,26 @@ TEST_F(LoadGameList, ListsWhatLoadsAndLoadsWhatItLists) {
         EXPECT_EQ(gMyProfile->savename, name.substr(0, MAXSAVENAMEBYTES)) << name;
         EXPECT_EQ(qor_ScreenName(), "screen_home") << name;
     }
+}
+
+// A FIFO or a link to a device under a save's name is not offered: loading it would wait for ever or never
+// end. A link to a real save is.
+TEST_F(LoadGameList, OnlyRegularFilesAreListed) {
+    NewCareer("career");
+    const std::string folder = gSaveLoc + "Save/";
+    ASSERT_EQ(::mkfifo((folder + "pipe.sav").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "zero.sav").c_str()), 0);
+    ASSERT_EQ(::symlink((folder + "career.sav").c_str(), (folder + "linked.sav").c_str()), 0);
+    ASSERT_EQ(::mkdir((folder + "folder.sav").c_str(), 0700), 0);
+    LogLines().clear();
+    AppLogMode(1, [](const std::string& line) { LogLines().push_back(line); });
+    TScreen_Start::UpdateLoadTable();
+    AppLogMode(0, nullptr);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"career", "linked"}));
+    const long said = std::count_if(LogLines().begin(), LogLines().end(), [](const std::string& l) {
+        return l.find("Save not listed, not a regular file") != std::string::npos;
+    });
+    EXPECT_EQ(said, 3);
 }
 
 }  // namespace

@@ -176,3 +176,26 @@ TEST_F(AppLogTest, OnlyAPlainFileOfOneLinkIsUsedAsTheLog) {
     std::fclose(f);
     EXPECT_EQ(ReadAll(dir + "game.log"), "");
 }
+
+// Start-up's tuning and language table are read before the log can be on: their lines wait for it, are
+// written once, in order, after "Logging started", and a line kept while on is written at once.
+TEST_F(AppLogTest, KeptLinesWaitForTheLogToBeSwitchedOn) {
+    // Lines other tests of this program kept go first.
+    testing::internal::CaptureStdout();
+    AppLogMode(1, nullptr);
+    AppLogMode(0, nullptr);
+    testing::internal::GetCapturedStdout();
+    Reset();
+    AppLogKept("first kept");
+    AppLogKept("second kept");
+    AppLog("dropped while off");
+    testing::internal::CaptureStdout();
+    AppLogMode(1, Collect);
+    AppLogKept("kept while on");
+    AppLogMode(0, nullptr);
+    AppLogMode(1, Collect);
+    testing::internal::GetCapturedStdout();
+    const std::vector<std::string> expected{"Logging started\r\n", "first kept\r\n", "second kept\r\n",
+                                            "kept while on\r\n", "Logging stopped\r\n", "Logging started\r\n"};
+    EXPECT_EQ(gCallbackLines, expected);
+}

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Stream.h"
+#include "services/AppLog.h"
+#include "services/TLocale.h"
 
 #include "support/TestSupport.h"
 
@@ -110,15 +117,21 @@ TEST_F(LocaleTest, UpperCaseCodesNeverMatchTheSettingsCode) {
     EXPECT_EQ(GetDefaultLocale(), "en");
 }
 
-TEST_F(LocaleTest, BrokenTablesAddNothing) {
-    for (const char* name : {"malformed.kvt", "empty.kvt"}) {
-        EXPECT_NO_THROW(LoadLocaleFile(Table(name))) << name;
-        EXPECT_EQ(GetLocaleText("Hello"), "@Hello") << name;
-        EXPECT_EQ(GetAvailableLocales(), std::vector<std::string>{"en"}) << name;
+// A table that does not parse keeps every entry that reads; one that yields no entry at all (empty, or no
+// tags) gives the English the program carries, so no label shows its key.
+TEST_F(LocaleTest, BrokenTablesKeepWhatReadsOrFallBackToTheBuiltInEnglish) {
+    LoadLocaleFile(Table("malformed.kvt"));
+    EXPECT_EQ(GetLocaleText("Hello"), "Hello") << "its one entry reads";
+    EXPECT_EQ(GetLocaleText("Week"), "@Week") << "no fallback for a table that kept entries";
+    for (const std::string name : {Table("empty.kvt"), std::string("incbin::no-such-table.kvt"),
+                                   std::string("incbin::languages.xml")}) {
+        SCOPED_TRACE(name);
+        TLocale::textMap.clear();
+        EXPECT_NO_THROW(LoadLocaleFile(name));
+        EXPECT_EQ(GetLocaleText("Hello"), "@Hello");
+        EXPECT_EQ(GetLocaleText("Week"), "Week") << "the built-in English";
+        EXPECT_EQ(GetAvailableLocales(), std::vector<std::string>{"en"});
     }
-    EXPECT_NO_THROW(LoadLocaleFile("incbin::no-such-table.kvt"));
-    EXPECT_NO_THROW(LoadLocaleFile("incbin::languages.xml"));   // parses, but holds no tags
-    EXPECT_EQ(GetLocaleText("Hello"), "@Hello");
 }
 
 TEST_F(LocaleTest, EntitiesAreNeitherSubstitutedNorFetched) {
@@ -164,4 +177,92 @@ TEST_F(LocaleTest, EmbeddedLanguageList) {
     int emptyNative = 0;
     for (const auto& [code, row] : TLanguages::languages) emptyNative += row.native.empty() ? 1 : 0;
     EXPECT_EQ(emptyNative, 22);
+}
+
+namespace {
+
+std::vector<std::string>& LocaleLog() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    EXPECT_TRUE(plat::LoadBytes(path, bytes)) << path;
+    return bytes;
+}
+
+std::string WriteTable(const std::string& name, const std::string& bytes) {
+    const std::string path = cvtest::MakeTempDir("kvt") + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// Loads with the log off (as start-up does) and collects the lines that waited for it.
+void LoadLogged(const std::string& path) {
+    AppLogMode(0, nullptr);
+    LoadLocaleFile(path);
+    LocaleLog().clear();
+    AppLogMode(1, [](const std::string& line) { LocaleLog().push_back(line); });
+    AppLogMode(0, nullptr);
+}
+
+bool LocaleLogged(const std::string& text) {
+    for (const std::string& line : LocaleLog()) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// One byte that is not UTF-8 used to drop the whole shipped table silently: now only its entry goes, and the
+// log names it.
+TEST_F(LocaleTest, OneDamagedEntryCostsOnlyItself) {
+    std::string bytes = ReadBytes(std::string(CV_DATA_ROOT_DIR) + "Languages/Languages.kvt");
+    const size_t week = bytes.find("<tag name=\"Week\">");
+    ASSERT_NE(week, std::string::npos);
+    bytes.insert(bytes.find("</trans>", week), "\xFF");
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* lost;
+        const char* logged;
+    } cases[] = {
+        {"a byte that is not UTF-8", bytes, "Week", "1 entries could not be read and are left out (Week)"},
+        {"an entry cut before its end tag",
+         "<?xml version=\"1.0\"?>\n<kvt default=\"en\">\n<tag name=\"Yes\"><trans lang=\"en\">Yes</trans></tag>\n"
+         "<tag name=\"Week\"><trans lang=\"en\">Week\n<tag name=\"No\"><trans lang=\"en\">No</trans></tag>\n</kvt>\n",
+         "Week", "1 entries could not be read and are left out (Week); 2 kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLocale::textMap.clear();
+        LoadLogged(WriteTable("damaged.kvt", c.bytes));
+        EXPECT_EQ(GetLocaleText("Yes"), "Yes");
+        EXPECT_EQ(GetLocaleText("No"), "No");
+        EXPECT_EQ(GetLocaleText(c.lost), std::string("@") + c.lost);
+        EXPECT_EQ(GetDefaultLocale(), "en");
+        EXPECT_TRUE(LocaleLogged(c.logged));
+    }
+}
+
+TEST_F(LocaleTest, TablesThatCannotBeReadAtAllGiveTheBuiltInEnglish) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"not XML", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16)},
+        {"every entry damaged", "<kvt><tag name=\"Yes\"><trans lang=\"en\">\xFF</trans></tag><tag name=\"No\">"},
+        {"no entries", "<kvt default=\"en\"></kvt>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLocale::textMap.clear();
+        LoadLogged(WriteTable("unreadable.kvt", c.bytes));
+        EXPECT_EQ(GetLocaleText("Yes"), "Yes");
+        EXPECT_NE(GetLocaleText("Week"), "@Week");
+        EXPECT_TRUE(LocaleLogged("the built-in English texts are used"));
+    }
 }
