@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A quit request (the window closed, or the system's request) while a kart race runs ends the program at
-# once with status 0, as it does in the menus, instead of waiting for the race's end.
+# A quit request (the window closed, or the system's request) while a kart race runs is kept until the race is
+# left: the race goes on, pauses and takes the pause overlay's Quit, and once the main loop's pass ends the
+# program ends with status 0, as it does in the menus.
 # Screenshots stay in <build dir>/e2e-quit_in_game/.
 #   quit_in_game.sh <path of corvanta-virodo> <build dir>
 set -u
@@ -18,9 +19,19 @@ xdotool keydown s
 sleep 1
 shot racing
 kill -TERM "$PID"
-wait_exit || fail "the quit request did not end the race and the program"
 xdotool keyup s
+# The race still answers: Escape pauses it, and the overlay's Quit leaves it.
+before="$(log_count "^Pause:1")"
+for _ in 1 2 3; do
+    key Escape
+    wait_log "^Pause:1" 60 "$before" && break
+done
+[ "$(log_count "^Pause:1")" -gt "$before" ] || fail "the race did not go on after the quit request"
+grep -a -q "^Quit requested" "$LOG" && fail "the quit request was taken during the race"
+shot race-paused
+press_for 400 382 "^TCar.Clear" "the pause overlay's Quit"
+wait_exit || fail "the standing quit request did not end the program once the race was left"
 [ "$STATUS" = "0" ] || fail "the quit request ended the program with status $STATUS"
-grep -a -q "^Quit requested during engine mode 3" "$LOG" || fail "the race did not take the quit request"
+grep -a -q "^Quit requested" "$LOG" || fail "the main loop did not take the quit request"
 check_log 1
 echo "PASS"
