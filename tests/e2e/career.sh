@@ -8,7 +8,7 @@
 #   career.sh <path of corvanta-virodo> <build dir>
 set -u
 . "$(dirname "$0")/lib/drive.bash"
-drive_init "$1" "$2" e2e-career
+drive_init "$1" "$2" e2e-career 1024x768
 
 NAV_Y=575; HOME_X=26; CALENDAR_X=110; PLAY_X=758
 

@@ -11,7 +11,7 @@
 set -u
 . "$(dirname "$0")/lib/drive.bash"
 . "$(dirname "$0")/lib/match.bash"
-drive_init "$1" "$2" e2e-forms_and_sizes
+drive_init "$1" "$2" e2e-forms_and_sizes 800x600
 
 NAV_Y=575; HOME_X=26; CALENDAR_X=110; PLAY_X=758
 
@@ -101,8 +101,7 @@ close_in_dialog() {   # size save-name label
 
 # --- 800 x 600 ---
 # The settings dialog offers only the X server's own display mode and writes it back: an 800 x 600 run needs
-# an 800 x 600 screen.
-restart_x_server 800x600
+# an 800 x 600 screen, the drive's first.
 match_screens 800
 [ "$SIZE" = "800x600" ] || fail "the display is $SIZE, not 800x600"
 new_player 800 career1
