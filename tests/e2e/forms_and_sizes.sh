@@ -56,14 +56,14 @@ new_player() {   # size save-name
     open_game "n$1"
     click 400 272 new-career
     shot "newplayer-$1"
-    # A field takes the focus on the frame that sees the click: give a busy machine's slow frames time.
-    press_at 440 131; sleep 0.5; type_text "Ada"
-    press_at 440 167; sleep 0.5                # one click moves the focus: no Tab
+    # A field takes the focus on the frame that sees the click, which its log line tells.
+    press_field 440 131 first-name; type_text "Ada"
+    press_field 440 167 last-name              # one click moves the focus: no Tab
     type_text "Quill"
-    press_at 440 131; sleep 0.5; type_text "h" # and back to the first name
+    press_field 440 131 first-name; type_text "h"   # and back to the first name
     shot "newplayer-typed-$1"
     [ "$(dark_in "newplayer-typed-$1" 334 156 212 18)" -gt 20 ] || fail "the last name is not shown once left ($1)"
-    press_at 440 409                           # the save name: its suggestion gives way to the typed name
+    press_field 440 409 save-name              # the save name: its suggestion gives way to the typed name
     shot "newplayer-save-$1"
     [ "$(dark_in "newplayer-save-$1" 334 120 212 18)" -gt 20 ] || fail "the first name is not shown once left ($1)"
     type_text "$2/"

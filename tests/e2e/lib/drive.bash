@@ -308,6 +308,20 @@ press_taken() {   # x y label
     fail "the press on $3 at $1,$2 was not taken: no \"Select\" log line after 4 presses"
 }
 
+# A click on a text field that the program must take before any key is typed: the field drops the keys
+# that came before the frame that saw the click, and logs "Focus <field>" as it takes them from then on.
+press_field() {   # x y label
+    local before hold
+    before="$(log_count "^Focus ")"
+    for hold in 0.1 0.4 1.0 2.0; do
+        press_at "$1" "$2" "$hold"
+        wait_log "^Focus " 80 "$before" && return 0
+        alive "while pressing the field $3"
+        echo "the field $3 at $1,$2 did not take the focus (held ${hold}s): pressing again" >&2
+    done
+    fail "the field $3 at $1,$2 did not take the focus: no \"Focus\" log line after 4 presses"
+}
+
 key() {
     focus
     xdotool key --clearmodifiers "$@"
@@ -404,8 +418,8 @@ check_log() {
 new_career() {
     open_game 1
     click 400 272 new-career
-    press_at 440 131; type_text "Ada"; key Tab
-    press_at 440 167; type_text "Quill"; key Tab
+    press_field 440 131 first-name; type_text "Ada"; key Tab
+    press_field 440 167 last-name; type_text "Quill"; key Tab
     click 760 575 proceed
     click 630 516 options-ok
 }
