@@ -44,7 +44,7 @@ e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name> [WxH
 # e2e_init, then settings for a window of 800 x 600 with the debug log on. The window keeps to 30 frames a
 # second: software GL at 60 takes a core of its own, and drives share the machine's cores side by side.
 # The settings dialog offers only the X server's screen size and the game takes it: the screen is 800x600
-# (software GL fills a third fewer pixels than at 1024x768) unless a drive gives the size its checks need.
+# (software GL fills two fifths fewer pixels than at 1024x768) unless a drive gives the size its checks need.
 drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name> [WxH]
     e2e_init "$1" "$2" "$3" "${4:-800x600}"
     mkdir -p "$USER_ROOT/Settings"
