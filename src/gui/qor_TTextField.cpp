@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/KeyCodes.h"
 #include "platform/System.h"
+#include "services/AppLog.h"
 
 qor_SkinSlices qor_TTextField::gImage;
 plat::ImagePtr qor_TTextField::gSearchImage;
@@ -129,7 +130,12 @@ void qor_TTextField::UpdateMouseOver(int ox, int oy) {
 
 void qor_TTextField::UpdateMouseDown(int ox, int oy) {
     qor_TGadget::UpdateMouseDown(ox, oy);
-    if (gMode == IDLE_MODE) plat::FlushKeys();
+    if (gMode == IDLE_MODE) {
+        plat::FlushKeys();
+        // Keys that came before this frame are gone: the line tells a watcher of the log that typing reaches
+        // the field from now on.
+        if (gLogMode) AppLog("Focus " + gName);
+    }
     gMode = INPUT_MODE;
     gMillisecs = plat::MilliSecs();
     if (!InField(ox, oy)) return;

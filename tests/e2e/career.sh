@@ -8,7 +8,7 @@
 #   career.sh <path of corvanta-virodo> <build dir>
 set -u
 . "$(dirname "$0")/lib/drive.bash"
-drive_init "$1" "$2" e2e-career
+drive_init "$1" "$2" e2e-career 1024x768
 
 NAV_Y=575; HOME_X=26; CALENDAR_X=110; PLAY_X=758
 
@@ -17,8 +17,8 @@ open_game 1
 shot title
 click 400 272 new-career                       # its help pop-up is shot and closed on the way
 shot newplayer
-press_at 440 131; type_text "Ada"; key Tab     # a click on the next field would only end this one's input
-press_at 440 167; type_text "Quill"; key Tab
+press_field 440 131 first-name; type_text "Ada"; key Tab   # a click on the next field would only end this one's input
+press_field 440 167 last-name; type_text "Quill"; key Tab
 click 760 575 proceed
 [ -f "$SAVES/MySave.sav" ] || fail "the new career was not saved"
 shot options

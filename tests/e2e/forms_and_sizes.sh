@@ -5,13 +5,14 @@
 # typed names stay readable, a character a name cannot hold is refused and named, the suggested save name
 # gives way to the typed one, Go takes one click); a shopping day whose shop shows the day it is; the draw
 # of the season's first tournament; and a window closed while a dialog waits (the quit question, the
-# spend-time chooser): the program ends at once with status 0 and the save is left as it was.
+# spend-time chooser): the dialog stays and takes its answer, then the program ends with status 0 and the
+# save is left as it was.
 # Screenshots stay in <build dir>/e2e-forms_and_sizes/.
 #   forms_and_sizes.sh <path of corvanta-virodo> <build dir>
 set -u
 . "$(dirname "$0")/lib/drive.bash"
 . "$(dirname "$0")/lib/match.bash"
-drive_init "$1" "$2" e2e-forms_and_sizes
+drive_init "$1" "$2" e2e-forms_and_sizes 800x600
 
 NAV_Y=575; HOME_X=26; CALENDAR_X=110; PLAY_X=758
 
@@ -46,9 +47,14 @@ match_screens() {   # size label
     key Escape
     wait_since "$from" "^Pause:1" 100 || fail "Escape did not pause the match ($1)"
     shot "pause-$1"
+    # The quit request stands while the match runs; the pause menu's Quit ends the match, and with it the pass
+    # of the main loop that takes the request.
     kill -TERM "$PID"
-    wait_exit || fail "the quit request did not end the paused match ($1)"
+    press_at 400 382
+    wait_exit || fail "the quit request did not end the program once the paused match was quit ($1)"
     [ "$STATUS" = "0" ] || fail "the paused match ended with status $STATUS ($1)"
+    [ "$(count_since "$from" "^Quit.\?$")" -eq 1 ] || fail "the pause menu's Quit did not end the match ($1)"
+    grep -a -q "^Quit requested" "$LOG" || fail "the main loop did not take the quit request ($1)"
 }
 
 # A new player typed with the focus moved by clicks only, saved as $2 with one press on Go.
@@ -56,14 +62,14 @@ new_player() {   # size save-name
     open_game "n$1"
     click 400 272 new-career
     shot "newplayer-$1"
-    # A field takes the focus on the frame that sees the click: give a busy machine's slow frames time.
-    press_at 440 131; sleep 0.5; type_text "Ada"
-    press_at 440 167; sleep 0.5                # one click moves the focus: no Tab
+    # A field takes the focus on the frame that sees the click, which its log line tells.
+    press_field 440 131 first-name; type_text "Ada"
+    press_field 440 167 last-name              # one click moves the focus: no Tab
     type_text "Quill"
-    press_at 440 131; sleep 0.5; type_text "h" # and back to the first name
+    press_field 440 131 first-name; type_text "h"   # and back to the first name
     shot "newplayer-typed-$1"
     [ "$(text_in "newplayer-typed-$1" 334 156 212 18)" -gt 20 ] || fail "the last name is not shown once left ($1)"
-    press_at 440 409                           # the save name: its suggestion gives way to the typed name
+    press_field 440 409 save-name              # the save name: its suggestion gives way to the typed name
     shot "newplayer-save-$1"
     [ "$(text_in "newplayer-save-$1" 334 120 212 18)" -gt 20 ] || fail "the first name is not shown once left ($1)"
     type_text "$2/"
@@ -86,23 +92,27 @@ new_player() {   # size save-name
     shot "home-$1"
 }
 
-# The window closed while a dialog waits: the program ends at once with status 0, the save untouched.
-close_in_dialog() {   # size save-name label
+# The window closed while a dialog waits: the dialog stays and takes its answer, and then the program ends
+# with status 0, the save untouched.
+close_in_dialog() {   # size save-name label answer-x answer-y
     local sum answers
     sum="$(md5sum <"$SAVES/$2.sav")"
     answers="$(log_count "^MessageBox:Answer")"
     kill -TERM "$PID"
-    wait_exit || fail "the closed window was ignored while $3 waited ($1)"
+    sleep 1
+    alive "the closed window ended the program while $3 waited ($1)"
+    grep -a -q "^Quit requested" "$LOG" && fail "the quit request was taken while $3 waited ($1)"
+    [ "$(log_count "^MessageBox:Answer")" = "$answers" ] || fail "$3 was answered by the closed window ($1)"
+    press_at "$4" "$5"
+    wait_exit || fail "the closed window was not taken once $3 was answered ($1)"
     [ "$STATUS" = "0" ] || fail "the closed window ended the program with status $STATUS ($1)"
-    grep -a -q "^Quit requested in a dialog" "$LOG" || fail "$3 did not take the quit request ($1)"
-    [ "$(log_count "^MessageBox:Answer")" = "$answers" ] || fail "$3 was answered ($1)"
+    grep -a -q "^Quit requested" "$LOG" || fail "the main loop did not take the quit request after $3 ($1)"
     [ "$sum" = "$(md5sum <"$SAVES/$2.sav")" ] || fail "the save changed when the window closed in $3 ($1)"
 }
 
 # --- 800 x 600 ---
 # The settings dialog offers only the X server's own display mode and writes it back: an 800 x 600 run needs
-# an 800 x 600 screen.
-restart_x_server 800x600
+# an 800 x 600 screen, the drive's first.
 match_screens 800
 [ "$SIZE" = "800x600" ] || fail "the display is $SIZE, not 800x600"
 new_player 800 career1
@@ -127,7 +137,7 @@ opened="$(log_count "^MessageBox:Open")"
 press_taken 774 25 quit
 wait_log "^MessageBox:Open" 300 "$opened" || fail "the quit question did not open"
 shot quit-question-800
-close_in_dialog 800 career1 "the quit question"
+close_in_dialog 800 career1 "the quit question" 525 372   # answered No
 check_log 1
 
 # --- 1024 x 768 ---
@@ -141,6 +151,6 @@ shot draw-1024
 click $HOME_X $NAV_Y home
 open_chooser 48 143
 shot chooser-1024
-close_in_dialog 1024 career2 "the spend-time chooser"
+close_in_dialog 1024 career2 "the spend-time chooser" 458 190   # shopping
 check_log 2
 echo "PASS"

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# A karting day and a darts day of a new career through the real program under the test run's X server,
-# planned in the home screen's planner and reached with its Play button as a player does. The game display
-# is the X screen's one display mode (1024 x 768 in the test run): the kart race's instructions, each start
-# light, accelerate and steer with the race filling the whole display and the lap counter on "Lap 1 / 3",
-# pause with Escape and Quit; then the darts instructions and turns thrown at the treble 20 against the
-# computer's until a bust or a win notice shows, pause and Quit (or home, when the leg is over). Neither day
-# touches the cash. Screenshots stay in <build dir>/e2e-leisure_sports/.
+# A karting day and a darts day of a new career through the real program under an X server of the drive's
+# own, planned in the home screen's planner and reached with its Play button as a player does. The game
+# display is the X screen's one display mode, 1024 x 768, larger than the design area: the kart race's
+# instructions, each start light, accelerate and steer with the race filling the whole display and the lap
+# counter on "Lap 1 / 3", pause with Escape and Quit; then the darts instructions and turns thrown at the
+# treble 20 against the computer's until a bust or a win notice shows, pause and Quit (or home, when the leg
+# is over). Neither day touches the cash. Screenshots stay in <build dir>/e2e-leisure_sports/.
 #   leisure_sports.sh <path of corvanta-virodo> <build dir>
 set -u
 . "$(dirname "$0")/lib/drive.bash"
 . "$(dirname "$0")/leisure_lib.bash"
-drive_init "$1" "$2" e2e-leisure_sports
+drive_init "$1" "$2" e2e-leisure_sports 1024x768
 
 # A screenshot taken at once (the start lights change every second).
 snap() { timeout 20 import -window "$GAME" "$OUT/$1.png" 2>/dev/null || fail "no screenshot $1"; }
@@ -71,6 +71,9 @@ mark "before Darts day"
 start="$(lines)"
 play_to "^SetUpDarts" darts
 close_instructions darts
+# The first bust or win notice is held on the display once its banner has grown in (a quarter of its
+# 2.5 s on the game clock), whatever the turn it comes in.
+hold_on "^Create image message" 1.0 "$start"
 # The crosshair stands 64 pixels up and left of the pointer, and a dart sticks 3 pixels below where it
 # was aimed: this pointer puts the darts on the treble 20.
 AX=464; AY=275
@@ -125,16 +128,11 @@ while [ "$(notices)" = 0 ]; do
     [ "$turn" = 1 ] && shot darts-second-turn
 done
 homes="$(log_count "^SetUpScreen_Home")"
-# The notice's red banner stands over the board's middle once it has grown in (slower on a busy machine).
+# The notice's red banner stands over the board's middle.
 red() { convert "$OUT/$1.png" -crop "300x80+$((W / 2 - 150))+$((H / 2 - 120))" +repage -fx "r > 0.55 && g < 0.25 && b < 0.25" \
     -format "%[fx:int(mean*w*h)]" info:; }
-banner=0
-for _ in $(seq 1 20); do
-    sleep 0.4
-    snap darts-notice
-    [ "$(red darts-notice)" -gt $(($(red darts-player) + 2000)) ] && { banner=1; break; }
-done
-[ "$banner" = 1 ] || fail "no notice banner on the board"
+held_shot darts-notice
+[ "$(red darts-notice)" -gt $(($(red darts-player) + 2000)) ] || fail "no notice banner on the board"
 result="$(outcome)"
 mark "darts notice in turn $turn: ${result:-none}"
 case "$result" in

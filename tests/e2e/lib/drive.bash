@@ -7,8 +7,9 @@
 NAME="corvanta-virodo"
 
 # The run's folders: a private copy of the program beside links to the built data folder, an empty HOME
-# (no settings file yet) and the folder for screenshots and logs.
-e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
+# (no settings file yet) and the folder for screenshots and logs; the X server's screen is 1024x768 unless
+# another size is given.
+e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name> [WxH]
     EXE="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
     BUILD="$(cd "$2" && pwd)"
     OUT="$BUILD/$3"
@@ -18,8 +19,9 @@ e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
     PID=""
     GAME=""
     XPID=""
+    HOLDER=""
     trap drive_cleanup EXIT
-    own_x_server
+    own_x_server "${4:-1024x768}"
     APP="$WORK/app"
     LOG="$APP/$NAME.log"
     local data_src="$(dirname "$EXE")/$NAME.app/Contents/Resources/Data"
@@ -41,8 +43,10 @@ e2e_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
 
 # e2e_init, then settings for a window of 800 x 600 with the debug log on. The window keeps to 30 frames a
 # second: software GL at 60 takes a core of its own, and drives share the machine's cores side by side.
-drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name>
-    e2e_init "$@"
+# The settings dialog offers only the X server's screen size and the game takes it: the screen is 800x600
+# (software GL fills two fifths fewer pixels than at 1024x768) unless a drive gives the size its checks need.
+drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name> [WxH]
+    e2e_init "$1" "$2" "$3" "${4:-800x600}"
     mkdir -p "$USER_ROOT/Settings"
     printf 'screenw=800\r\nscreenh=600\r\nbitdepth=32\r\nhertz=30\r\nfullscreen=0\r\nlowdetail=0\r\nlanguage=en\r\ndebug=1\r\n' \
         >"$SETTINGS"
@@ -77,6 +81,7 @@ restart_x_server() {   # WxH
 }
 
 drive_cleanup() {
+    if [ -n "${HOLDER:-}" ] && kill -0 "$HOLDER" 2>/dev/null; then kill "$HOLDER" 2>/dev/null; fi
     if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill -KILL "$PID" 2>/dev/null; fi
     if [ -n "$XPID" ] && kill -0 "$XPID" 2>/dev/null; then kill "$XPID" 2>/dev/null; wait "$XPID" 2>/dev/null; fi
     rm -rf "$WORK"
@@ -224,6 +229,55 @@ shot() {   # [window] name
         fail "no screenshot $1"
 }
 
+# A state that the game shows for a while on its clock (a notice, a banner growing in) held on the display
+# for a screenshot, however long a busy machine takes to make one. hold_on starts a reader of the log
+# before the state comes: it sees the state's log line at once (with the shell's own reads, so that no
+# process has to start on a busy machine), gives the game $2 seconds to draw the state and stops the
+# program, whose last frame the display keeps. held_shot waits for the stop, takes the picture and lets the
+# program go on; its clock then stands past the time it missed, as after any long frame.
+hold_on() {   # pattern (extended regex) seconds log-lines-to-skip
+    HELD="$WORK/held"
+    rm -f "$HELD"
+    [ -p "$WORK/hold-wait" ] || mkfifo "$WORK/hold-wait"
+    (
+        # Nothing writes to the pipe: a read of it with a time limit is a wait without a process.
+        exec 9<>"$WORK/hold-wait" 8<"$LOG"
+        skip=$3 line="" part=""
+        while kill -0 "$PID" 2>/dev/null; do
+            if IFS= read -r -u 8 part; then
+                line="$line$part"
+                if [ "$skip" -gt 0 ]; then
+                    skip=$((skip - 1))
+                elif [[ "$line" =~ $1 ]]; then
+                    read -r -t "$2" -u 9 _
+                    kill -STOP "$PID" && : >"$HELD"
+                    exit 0
+                fi
+                line=""
+            else
+                line="$line$part"   # the end of the log so far, perhaps half a line
+                read -r -t 0.05 -u 9 _
+            fi
+        done
+    ) &
+    HOLDER=$!
+}
+
+held_shot() {   # name
+    for _ in $(seq 1 600); do
+        [ -f "$HELD" ] && break
+        kill -0 "$HOLDER" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -f "$HELD" ] || fail "the state for $1 was not held on the display"
+    timeout 120 import -window "$GAME" "$OUT/$1.png" 2>/dev/null
+    local rc=$?
+    kill -CONT "$PID"
+    wait "$HOLDER" 2>/dev/null
+    HOLDER=""
+    [ "$rc" = 0 ] || fail "no screenshot $1"
+}
+
 focus() {
     timeout 5 xdotool windowfocus "$GAME" 2>/dev/null || true
 }
@@ -252,6 +306,20 @@ press_taken() {   # x y label
         echo "no answer to the press on $3 at $1,$2 (held ${hold}s): pressing again" >&2
     done
     fail "the press on $3 at $1,$2 was not taken: no \"Select\" log line after 4 presses"
+}
+
+# A click on a text field that the program must take before any key is typed: the field drops the keys
+# that came before the frame that saw the click, and logs "Focus <field>" as it takes them from then on.
+press_field() {   # x y label
+    local before hold
+    before="$(log_count "^Focus ")"
+    for hold in 0.1 0.4 1.0 2.0; do
+        press_at "$1" "$2" "$hold"
+        wait_log "^Focus " 80 "$before" && return 0
+        alive "while pressing the field $3"
+        echo "the field $3 at $1,$2 did not take the focus (held ${hold}s): pressing again" >&2
+    done
+    fail "the field $3 at $1,$2 did not take the focus: no \"Focus\" log line after 4 presses"
 }
 
 key() {
@@ -350,8 +418,8 @@ check_log() {
 new_career() {
     open_game 1
     click 400 272 new-career
-    press_at 440 131; type_text "Ada"; key Tab
-    press_at 440 167; type_text "Quill"; key Tab
+    press_field 440 131 first-name; type_text "Ada"; key Tab
+    press_field 440 167 last-name; type_text "Quill"; key Tab
     click 760 575 proceed
     click 630 516 options-ok
 }
