@@ -1,7 +1,8 @@
 // What the casino prints outside its gadgets, as the player sees it at 800 x 600 and at 1024 x 768: the
 // blackjack felt's rules and chip tray (a picture stretched over the display while the panels, cards and
 // banners keep their size) stay clear of the header, the panels, the card rows, the totals and the result
-// banners; and the roulette's result number reads against its box in each of its three colours. Each size
+// banners; the roulette felt's chip tray stays clear of the header, the panels and the table's panel; and
+// the roulette's result number reads against its box in each of its three colours. Each size
 // runs in a child process of its own (the screens' globals are made once a process); every frame is kept
 // beside the build to be looked at.
 #include <gtest/gtest.h>
@@ -162,6 +163,44 @@ TEST(CasinoPrint, BlackjackFeltRulesAndTrayStayClear) {
         }
         for (const auto& [what, n] : under) faults.push_back(what + ": " + std::to_string(n) + " pixels");
         if (letters < 300) faults.push_back("the rules show " + std::to_string(letters) + " pixels only");
+        if (chips < 20) faults.push_back("the chip tray shows " + std::to_string(chips) + " pixels only");
+    });
+}
+
+// Between spins: the roulette felt's chip tray shows where nothing the table draws or lays out comes: the
+// header, the screen's panels, and the translucent panel the frame draws under the wheel and the betting
+// board.
+TEST(CasinoPrint, RouletteTrayStaysClear) {
+    AtBothSizes([](std::vector<std::string>& faults) {
+        SetUpScreen_Roulette();
+        std::vector<std::pair<std::string, Rect>> covers;
+        for (qor_TPanel* p : qor_GUI::gCurrentScreen->gPanels) {
+            if (!p->gHidden) covers.emplace_back(p->gName, RectOf(p));
+        }
+        covers.push_back({"the table's panel",
+                          {static_cast<int>(gOffSetX) + 10, static_cast<int>(gOffSetY) + 70, 650, 460}});
+
+        plat::Cls();
+        ResetDrawing("FFFFFF", 1, 1, 0, 3);
+        DrawFullScreen(BackgroundForScreen("screen_roulette"));
+        const plat::PixmapPtr felt = plat::GrabPixmap(0, 0, gScreenW, gScreenH);
+        plat::SavePixmapPNG(*screensgl::Frame(gScreenW, gScreenH), ShotPath(gScreenW, "roulette"));
+
+        const qor_TPanel* header = qor_GUI::GetPanel("pan_header");
+        const int top = header ? RectOf(header).y + RectOf(header).h : 0;
+        std::map<std::string, int> under;
+        int chips = 0;
+        for (int y = 0; y < gScreenH; ++y) {
+            for (int x = 0; x < gScreenW; ++x) {
+                if (!WhiteChip(felt->ReadPixel(x, y))) continue;
+                ++chips;
+                if (y < top) ++under["chip tray above the header's lower edge"];
+                for (const auto& [cover, r] : covers) {
+                    if (r.Holds(x, y)) ++under["chip tray under " + cover];
+                }
+            }
+        }
+        for (const auto& [what, n] : under) faults.push_back(what + ": " + std::to_string(n) + " pixels");
         if (chips < 20) faults.push_back("the chip tray shows " + std::to_string(chips) + " pixels only");
     });
 }
