@@ -361,7 +361,11 @@ void motifBlackjack(Canvas& c) {
 void motifRoulette(Canvas& c) {
     feltTable(c, hex(0x1c5e7a));
     cairo_t* cr = c.cr();
-    chipTray(cr, c.w() / 2 - 138, -10, 36, 44, 24);
+    // The picture is stretched over the display while the header, the table's panel, the stake panel, the
+    // buttons and the navigation keep their size in the centred design area. Below the table's panel, between
+    // the navigation and the buttons, the near edge of the table is left free at 800 x 600 and at
+    // 1024 x 768: the tray stands there.
+    chipTray(cr, c.w() / 2 - 97, 482, 24, 30, 22);
     // A faint wheel rosette.
     for (int i = 0; i < 37; ++i) {
         double a0 = 2 * M_PI * i / 37, a1 = 2 * M_PI * (i + 1) / 37;

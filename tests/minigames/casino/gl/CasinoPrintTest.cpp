@@ -1,7 +1,8 @@
 // What the casino prints outside its gadgets, as the player sees it at 800 x 600 and at 1024 x 768: the
 // blackjack felt's rules and chip tray (a picture stretched over the display while the panels, cards and
 // banners keep their size) stay clear of the header, the panels, the card rows, the totals and the result
-// banners; and the roulette's result number reads against its box in each of its three colours. Each size
+// banners; the roulette felt's chip tray stays clear of the header, the panels and the table's panel; and
+// the roulette's result number reads against its box in each of its three colours. Each size
 // runs in a child process of its own (the screens' globals are made once a process); every frame is kept
 // beside the build to be looked at.
 #include <gtest/gtest.h>
@@ -113,15 +114,59 @@ void AtBothSizes(const std::function<void(std::vector<std::string>&)>& check) {
     }
 }
 
+using Covers = std::vector<std::pair<std::string, Rect>>;
+
+// The current screen's visible panels.
+Covers ScreenPanels() {
+    Covers covers;
+    for (qor_TPanel* p : qor_GUI::gCurrentScreen->gPanels) {
+        if (!p->gHidden) covers.emplace_back(p->gName, RectOf(p));
+    }
+    return covers;
+}
+
+// The felt of the screen drawn alone, its print (the chip tray, and the rules where the felt has them)
+// found by colour: none of it may show under a cover, nor above the header's lower edge (under the header,
+// or in the margin the larger display leaves above it). The whole frame is kept as shot.
+void CheckPrintClear(const std::string& screen, const std::string& shot, const Covers& covers, bool rules,
+                     std::vector<std::string>& faults) {
+    plat::Cls();
+    ResetDrawing("FFFFFF", 1, 1, 0, 3);
+    DrawFullScreen(BackgroundForScreen(screen));
+    const plat::PixmapPtr felt = plat::GrabPixmap(0, 0, gScreenW, gScreenH);
+    plat::SavePixmapPNG(*screensgl::Frame(gScreenW, gScreenH), ShotPath(gScreenW, shot));
+
+    const qor_TPanel* header = qor_GUI::GetPanel("pan_header");
+    const int top = header ? RectOf(header).y + RectOf(header).h : 0;
+    std::map<std::string, int> under;
+    int letters = 0;
+    int chips = 0;
+    for (int y = 0; y < gScreenH; ++y) {
+        for (int x = 0; x < gScreenW; ++x) {
+            const uint32_t p = felt->ReadPixel(x, y);
+            const bool chip = WhiteChip(p);
+            const bool letter = rules && !chip && RuleLetter(p);
+            letters += letter ? 1 : 0;
+            chips += chip ? 1 : 0;
+            if (!letter && !chip) continue;
+            const std::string what = letter ? "rules" : "chip tray";
+            if (y < top) ++under[what + " above the header's lower edge"];
+            for (const auto& [cover, r] : covers) {
+                if (r.Holds(x, y)) ++under[what + " under " + cover];
+            }
+        }
+    }
+    for (const auto& [what, n] : under) faults.push_back(what + ": " + std::to_string(n) + " pixels");
+    if (rules && letters < 300) faults.push_back("the rules show " + std::to_string(letters) + " pixels only");
+    if (chips < 20) faults.push_back("the chip tray shows " + std::to_string(chips) + " pixels only");
+}
+
 // Between hands, with the stake panel up: the rules and the tray show on the felt where nothing the table
 // draws or lays out comes, also with five cards in each row and a banner on each.
 TEST(CasinoPrint, BlackjackFeltRulesAndTrayStayClear) {
     AtBothSizes([](std::vector<std::string>& faults) {
         SetUpScreen_BlackJack();
-        std::vector<std::pair<std::string, Rect>> covers;
-        for (qor_TPanel* p : qor_GUI::gCurrentScreen->gPanels) {
-            if (!p->gHidden) covers.emplace_back(p->gName, RectOf(p));
-        }
+        Covers covers = ScreenPanels();
         const int cw = TCard::w, ch = TCard::h;
         const int mx = static_cast<int>(MidScreenX);
         const int my = static_cast<int>(MidScreenY);
@@ -131,38 +176,19 @@ TEST(CasinoPrint, BlackjackFeltRulesAndTrayStayClear) {
         covers.push_back({"the dealer's total", {mx - 30, static_cast<int>(dealerY) - ch / 2 - 52, 60, 24}});
         covers.push_back({"the player's total", {mx - 30, static_cast<int>(playerY) + ch / 2 + 8, 60, 24}});
         covers.push_back({"the result banner", {mx - 160, my - 36, 320, 72}});
+        CheckPrintClear("screen_blackjack", "blackjack", covers, true, faults);
+    });
+}
 
-        plat::Cls();
-        ResetDrawing("FFFFFF", 1, 1, 0, 3);
-        DrawFullScreen(BackgroundForScreen("screen_blackjack"));
-        const plat::PixmapPtr felt = plat::GrabPixmap(0, 0, gScreenW, gScreenH);
-        plat::SavePixmapPNG(*screensgl::Frame(gScreenW, gScreenH), ShotPath(gScreenW, "blackjack"));
-
-        // Nothing of the felt's print shows above the header's lower edge: not under the header, and not in
-        // the margin the larger display leaves above it.
-        const qor_TPanel* header = qor_GUI::GetPanel("pan_header");
-        const int top = header ? RectOf(header).y + RectOf(header).h : 0;
-        std::map<std::string, int> under;
-        int letters = 0;
-        int chips = 0;
-        for (int y = 0; y < gScreenH; ++y) {
-            for (int x = 0; x < gScreenW; ++x) {
-                const uint32_t p = felt->ReadPixel(x, y);
-                const bool chip = WhiteChip(p);
-                const bool letter = !chip && RuleLetter(p);
-                letters += letter ? 1 : 0;
-                chips += chip ? 1 : 0;
-                if (!letter && !chip) continue;
-                const std::string what = letter ? "rules" : "chip tray";
-                if (y < top) ++under[what + " above the header's lower edge"];
-                for (const auto& [cover, r] : covers) {
-                    if (r.Holds(x, y)) ++under[what + " under " + cover];
-                }
-            }
-        }
-        for (const auto& [what, n] : under) faults.push_back(what + ": " + std::to_string(n) + " pixels");
-        if (letters < 300) faults.push_back("the rules show " + std::to_string(letters) + " pixels only");
-        if (chips < 20) faults.push_back("the chip tray shows " + std::to_string(chips) + " pixels only");
+// Between spins: the roulette felt's chip tray shows where nothing the table draws or lays out comes: the
+// screen's panels, and the translucent panel the frame draws under the wheel and the betting board.
+TEST(CasinoPrint, RouletteTrayStaysClear) {
+    AtBothSizes([](std::vector<std::string>& faults) {
+        SetUpScreen_Roulette();
+        Covers covers = ScreenPanels();
+        covers.push_back({"the table's panel",
+                          {static_cast<int>(gOffSetX) + 10, static_cast<int>(gOffSetY) + 70, 650, 460}});
+        CheckPrintClear("screen_roulette", "roulette", covers, false, faults);
     });
 }
 
