@@ -31,7 +31,7 @@ if [ "$DRIVES" -lt 2 ]; then DRIVES=2; fi
 SPEC="$(cd "$BUILD_DIR" && pwd)/drives.json"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"drives": [{"id": "x", "slots": %d}]}]}\n' "$DRIVES" \
   > "$SPEC"
-xvfb-run -a -s "-screen 0 1024x768x24" \
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
   ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600 --resource-spec-file "$SPEC"
 if [ "$FUZZ" = "1" ]; then
   if ! wait "$FUZZ_BUILD"; then

@@ -55,12 +55,14 @@ drive_init() {   # <path of corvanta-virodo> <build dir> <output folder name> [W
 # Starts an X server of the drive's own on a free display (the server picks it and says which) and points
 # DISPLAY at it. Its screen size (1024x768 unless given) is the only display mode it lists, so it is the
 # mode the settings dialog offers and writes back, whatever the settings file held before.
-# Software GL gets few threads: several drives share the machine's cores.
+# Software GL gets few threads: several drives share the machine's cores. The server never resets: by default
+# it does when its last client leaves, as the program's settings dialog does just before the game opens its
+# window, and a window asked for during that reset is refused ("x11 not available").
 own_x_server() {   # [WxH]
     local said="$WORK/x-display"
     rm -f "$said"
     command -v Xvfb >/dev/null || fail "no Xvfb"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$said" >"$OUT/xvfb.txt" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$said" >"$OUT/xvfb.txt" 2>&1 &
     XPID=$!
     for _ in $(seq 1 300); do
         [ -s "$said" ] && break
