@@ -48,16 +48,22 @@ play_to() {   # pattern label
     fail "Play did not open the $2"
 }
 
-# Escape pauses the game (pressed again when the pause does not follow); the pause overlay's Quit ends it
-# with the log line $1 and the home screen opens.
-pause_and_quit() {   # end-pattern label
-    local before homes
+# Escape until the game logs its pause (a busy machine can drop a key that comes before the game listens).
+pause_game() {   # label
+    local before
     before="$(log_count "^Pause:1")"
     for _ in 1 2 3; do
         key Escape
-        wait_log "^Pause:1" 60 "$before" && break
+        wait_log "^Pause:1" 60 "$before" && return 0
     done
-    [ "$(log_count "^Pause:1")" -gt "$before" ] || fail "Escape did not pause the $2"
+    fail "Escape did not pause the $1"
+}
+
+# Escape pauses the game (pressed again when the pause does not follow); the pause overlay's Quit ends it
+# with the log line $1 and the home screen opens.
+pause_and_quit() {   # end-pattern label
+    local homes
+    pause_game "$2"
     shot "$2-paused"
     homes="$(log_count "^SetUpScreen_Home")"
     press_for 400 382 "$1" "the pause overlay's Quit ($2)"

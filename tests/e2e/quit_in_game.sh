@@ -21,12 +21,7 @@ shot racing
 kill -TERM "$PID"
 xdotool keyup s
 # The race still answers: Escape pauses it, and the overlay's Quit leaves it.
-before="$(log_count "^Pause:1")"
-for _ in 1 2 3; do
-    key Escape
-    wait_log "^Pause:1" 60 "$before" && break
-done
-[ "$(log_count "^Pause:1")" -gt "$before" ] || fail "the race did not go on after the quit request"
+pause_game "race after the quit request"
 grep -a -q "^Quit requested" "$LOG" && fail "the quit request was taken during the race"
 shot race-paused
 press_for 400 382 "^TCar.Clear" "the pause overlay's Quit"
