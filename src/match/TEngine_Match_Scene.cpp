@@ -28,6 +28,7 @@
 #include "shell/Globals.h"
 #include "shell/GraphicsSetup.h"
 #include "shell/ResourceLoaders.h"
+#include "shell/Tuning.h"
 #include "services/AppLog.h"
 
 int gEntityFX = 0;
@@ -64,29 +65,8 @@ TTexturePtr TEngine_Match::netting;
 TSpritePtr TEngine_Match::rub;
 TSpritePtr TEngine_Match::lines;
 
-namespace {
-std::string Short(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-}
-}  // namespace
-
 float TEngine_Match::Tuning(const std::string& key, float min, float max, float def) {
-    bool found = false;
-    // Read without the range, so that a value outside it is reported as such.
-    const float read = LoadVariableOr(TuningFile(), key, -FLT_MAX, FLT_MAX, def, &found);
-    if (!found) {
-        AppLog("Tuning: no usable value for " + key + " in " + TuningFile() + "; the default " + Short(def) +
-               " is used");
-        return def;
-    }
-    const float held = std::clamp(read, min, max);
-    if (held != read) {
-        AppLog("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) + "; " +
-               Short(held) + " is used");
-    }
-    return held;
+    return TuningValue(TuningFile(), key, min, max, def);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "shell/Tuning.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
 #include <cstdlib>
 
 #include "services/AppLog.h"
@@ -59,8 +62,12 @@ constexpr ShippedKey kShipped[] = {
     {"gymenergycost_9", "30"}, {"gymspeedgain_9", "1"}, {"gymstaminagain_9", "3"},
 };
 
-std::string TuningFile() {
-    return gAppLoc + "Settings/Engine.ini";
+constexpr const char* kEngineFile = "Settings/Engine.ini";
+
+std::string Short(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 bool IsHexColour(const std::string& text) {
@@ -87,20 +94,32 @@ std::string ShippedTuning(const std::string& key) {
     return std::string();
 }
 
+float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped) {
+    bool found = false;
+    // Read without the range, so that a value outside it is reported as such.
+    const std::string path = !file.empty() && file[0] == '/' ? file : gAppLoc + file;
+    const float read = LoadVariableOr(path, key, -FLT_MAX, FLT_MAX, shipped, &found);
+    // Start-up reads some of these before the log can be on: the lines wait for it.
+    if (!found) {
+        AppLogKept("Tuning: no usable value for " + key + " in " + file + "; the shipped " + Short(shipped) +
+                   " is used");
+        return shipped;
+    }
+    const float held = std::clamp(read, min, max);
+    if (held != read) {
+        AppLogKept("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) +
+                   "; " + Short(held) + " is used");
+    }
+    return held;
+}
+
 float EngineTuning(const std::string& key, float min, float max) {
     const float shipped = static_cast<float>(std::strtod(ShippedTuning(key).c_str(), nullptr));
-    bool found = false;
-    const float value = LoadVariableOr(TuningFile(), key, min, max, shipped, &found);
-    if (!found) {
-        // Start-up reads these before the log can be on: the line waits for it.
-        AppLogKept("Tuning: no usable value for " + key + " in Settings/Engine.ini; the shipped " +
-                   ShippedTuning(key) + " is used");
-    }
-    return value;
+    return TuningValue(kEngineFile, key, min, max, shipped);
 }
 
 std::string EngineTuningColour(const std::string& key) {
-    const std::string read = LoadVariableString(TuningFile(), key);
+    const std::string read = LoadVariableString(gAppLoc + kEngineFile, key);
     if (IsHexColour(read)) return read;
     const std::string shipped = ShippedTuning(key);
     AppLogKept("Tuning: no usable colour for " + key + " in Settings/Engine.ini; the shipped " + shipped +

@@ -20,6 +20,7 @@
 #include "shell/GameInstructions.h"
 #include "shell/Globals.h"
 #include "shell/ResourceLoaders.h"
+#include "shell/Tuning.h"
 
 float TEngine_Driving::CHANDLING_STANDARD = 0.0f;
 float TEngine_Driving::CACCEL_STANDARD = 0.0f;
@@ -74,16 +75,7 @@ int RotateTilePoint(float& x, float& y, float rotation, int size) {
 }
 
 float TEngine_Driving::Tuning(const std::string& key, float min, float max, float shipped) {
-    bool found = false;
-    // Read without the range, so that a value outside it is reported as such.
-    const float read = LoadVariableOr(TUNINGFILE, key, -FLT_MAX, FLT_MAX, shipped, &found);
-    if (!found) return shipped;
-    const float held = std::clamp(read, min, max);
-    if (held != read) {
-        AppLog("Kart tuning: " + key + " " + RealToString(read) + " is outside " + RealToString(min) + " to " +
-               RealToString(max) + "; " + RealToString(held) + " is used");
-    }
-    return held;
+    return TuningValue(TUNINGFILE, key, min, max, shipped);
 }
 
 void TEngine_Driving::ReadTuning() {
