@@ -1,9 +1,10 @@
 #include "gui/LayoutReader.h"
 
-#include <libxml/xmlreader.h>
+#include <libxml/parser.h>
 
 #include "gui/GuiDebug.h"
 #include "gui/LayoutParsers.h"
+#include "gui/LayoutTextReader.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_Link.h"
 #include "gui/qor_TGadget.h"
@@ -11,49 +12,9 @@
 #include "gui/qor_TScreen.h"
 #include "gui/qor_XMLReader.h"
 #include "platform/FileSystem.h"
-#include "services/AppLog.h"
 #include "services/Locale.h"
 
 namespace {
-
-constexpr int kElement = 1;
-constexpr int kEndTag = 15;
-// No network, no DTD loading, no entity substitution; errors are reported by us, not printed.
-constexpr int kXmlOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-
-xmlTextReaderPtr OpenReader(const std::string& path) {
-    // A FIFO or device at a layout's name would hold the reader for ever.
-    if (plat::FileType(path) != plat::FILETYPE_FILE) return nullptr;
-    return xmlReaderForFile(path.c_str(), nullptr, kXmlOptions);
-}
-
-std::string LocalName(xmlTextReaderPtr r) {
-    const xmlChar* n = xmlTextReaderConstLocalName(r);
-    return n ? std::string(reinterpret_cast<const char*>(n)) : std::string();
-}
-
-// A layout file that is not well-formed is skipped whole, so no half-built panel reaches the screens.
-bool WellFormed(const std::string& path) {
-    xmlTextReaderPtr r = OpenReader(path);
-    if (!r) return false;
-    int ret;
-    while ((ret = xmlTextReaderRead(r)) == 1) {
-    }
-    xmlFreeTextReader(r);
-    return ret == 0;
-}
-
-// A reader at the start of a layout file; none, with a log line, when the file is not well-formed. The
-// debug line names the file as its caller did (the folder walk gives bare names).
-xmlTextReaderPtr OpenLayout(const std::string& path, const std::string& shown) {
-    if (!WellFormed(path)) {
-        AppLog("Layout file could not be read and is skipped: " + path);
-        return nullptr;
-    }
-    xmlTextReaderPtr r = OpenReader(path);
-    if (r) qor_DebugLog("Parsing file: " + shown);
-    return r;
-}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -92,16 +53,19 @@ void ApplyCommon(qor_TGadget* g, const qor_XMLReader& a) {
     if (!font.empty()) g->SetFont(font);
 }
 
-void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r, const std::string& folder) {
-    int ret = xmlTextReaderRead(r);
-    if (ret != 1) {
-        qor_DebugLog("Problem: VAL = " + std::to_string(ret));
+// One nesting level: its elements up to its end tag, each element's content one level deeper. The parser
+// refuses nesting past its depth limit (no XML_PARSE_HUGE), so a hostile file cannot deepen this recursion
+// without bound; once a read fails, every open level ends at its next read.
+void ParseGadgets(qor_TGadget* parent, LayoutTextReader& r, const std::string& folder) {
+    const int first = r.Read();
+    if (first != 1) {
+        qor_DebugLog("Problem: VAL = " + std::to_string(first));
         return;
     }
-    while (xmlTextReaderNodeType(r) != kEndTag) {
-        if (xmlTextReaderNodeType(r) == kElement) {
-            const qor_XMLReader a(r, folder);
-            const std::string element = LocalName(r);
+    while (r.NodeType() != LayoutTextReader::END_TAG) {
+        if (r.NodeType() == LayoutTextReader::ELEMENT) {
+            const qor_XMLReader a(r.Handle(), folder);
+            const std::string element = r.LocalName();
             const std::string name = a.Attribute("name");
             const int x = qor_LayoutNumber(a.IntAttribute("x"));
             const int y = qor_LayoutNumber(a.IntAttribute("y"));
@@ -119,9 +83,9 @@ void ParseGadgets(qor_TGadget* parent, xmlTextReaderPtr r, const std::string& fo
                 ApplyCommon(gadget, a);
                 qor_DebugLog("Created gadget: " + gadget->gName);
             }
-            if (!xmlTextReaderIsEmptyElement(r)) ParseGadgets(gadget, r, folder);
+            if (!r.IsEmptyElement()) ParseGadgets(gadget, r, folder);
         }
-        if (xmlTextReaderRead(r) != 1) return;
+        if (r.Read() != 1) return;
     }
 }
 }  // namespace
@@ -181,47 +145,48 @@ void qor_ParseScreens() {
 }
 
 void qor_ParseFontFile(const std::string& path) {
-    if (plat::FileType(path) != plat::FILETYPE_FILE) return;
-    xmlTextReaderPtr r = OpenReader(path);
-    if (!r) return;
+    LayoutTextReader r(path);
+    if (!r.IsOpen()) return;
     qor_DebugLog("Parsing file: " + path);
-    if (xmlTextReaderRead(r) == 1) {
-        while (xmlTextReaderNodeType(r) != kEndTag) {
-            if (xmlTextReaderNodeType(r) == kElement && LocalName(r) == "font") {
-                const qor_XMLReader a(r);
-                const std::string name = a.Attribute("name");
-                if (!name.empty()) qor_AddFont(name, a.Attribute("url"), a.IntAttribute("size"));
-            }
-            if (xmlTextReaderRead(r) != 1) break;
+    // A fault ends the list; the fonts added before it stay.
+    if (r.Read() != 1) return;
+    while (r.NodeType() != LayoutTextReader::END_TAG) {
+        if (r.NodeType() == LayoutTextReader::ELEMENT && r.LocalName() == "font") {
+            const qor_XMLReader a(r.Handle());
+            const std::string name = a.Attribute("name");
+            if (!name.empty()) qor_AddFont(name, a.Attribute("url"), a.IntAttribute("size"));
         }
+        if (r.Read() != 1) return;
     }
-    xmlFreeTextReader(r);
 }
 
 namespace {
+// The debug line names the file as its caller did (the folder walk gives bare names).
 void ParsePanelFileAs(const std::string& path, const std::string& shown) {
-    xmlTextReaderPtr r = OpenLayout(path, shown);
-    if (!r) return;
+    LayoutTextReader r(path);
+    if (!r.IsOpen()) return;
+    qor_DebugLog("Parsing file: " + shown);
+    // A fault ends the file where it is met: the gadgets made before it stay.
     ParseGadgets(nullptr, r, FolderOf(path));
-    xmlFreeTextReader(r);
 }
 
 void ParseScreenFileAs(const std::string& path, const std::string& shown) {
-    xmlTextReaderPtr r = OpenLayout(path, shown);
-    if (!r) return;
-    if (xmlTextReaderRead(r) == 1 && LocalName(r) == "screen") {
-        const qor_XMLReader a(r);
-        const std::string name = a.Attribute("name");
-        qor_TScreen* screen = name.empty() ? nullptr : qor_CreateScreen(name, a.Attribute("family"));
-        if (screen) {
-            while (xmlTextReaderRead(r) == 1 && xmlTextReaderNodeType(r) != kEndTag) {
-                if (xmlTextReaderNodeType(r) == kElement && LocalName(r) == "panel") {
-                    if (qor_TPanel* p = qor_GUI::GetPanel(a.Attribute("name"))) screen->AddPanel(p);
-                }
-            }
+    LayoutTextReader r(path);
+    if (!r.IsOpen()) return;
+    qor_DebugLog("Parsing file: " + shown);
+    if (r.Read() != 1 || r.LocalName() != "screen") return;
+    const qor_XMLReader a(r.Handle());
+    const std::string name = a.Attribute("name");
+    if (name.empty()) return;
+    qor_TScreen* screen = qor_CreateScreen(name, a.Attribute("family"));
+    if (!screen) return;
+    // A fault ends the file; the screen keeps the panels added before it.
+    while (r.Read() == 1 && r.NodeType() != LayoutTextReader::END_TAG) {
+        if (r.NodeType() == LayoutTextReader::ELEMENT && r.LocalName() == "panel") {
+            // The reader now stands on the panel element: its own name.
+            if (qor_TPanel* p = qor_GUI::GetPanel(a.Attribute("name"))) screen->AddPanel(p);
         }
     }
-    xmlFreeTextReader(r);
 }
 }  // namespace
 

@@ -217,17 +217,21 @@ TEST_F(LayoutReaderTest, ScreensFontsAndLinksAcrossFiles) {
     EXPECT_EQ(qor_GUI::gFonts[1]->gName, "Tiny");
 }
 
-TEST_F(LayoutReaderTest, FilesInSortedOrderMalformedAndUpperCaseSkipped) {
+// A file that is not well-formed from its first node is read too: it makes nothing and its top level writes
+// the Problem line. An external entity is such a fault; its file is never fetched.
+TEST_F(LayoutReaderTest, FilesInSortedOrderUpperCaseSkipped) {
     std::vector<std::string> parsed;
     for (const std::string& l : debug) {
-        if (l.rfind("Parsing file: ", 0) != 0) continue;
-        const std::string name = fs::path(l.substr(14)).filename().string();
-        if (name != "e_entity.xml") parsed.push_back(name);
+        if (l.rfind("Parsing file: ", 0) == 0) parsed.push_back(fs::path(l.substr(14)).filename().string());
+        else if (l.rfind("Problem: VAL = ", 0) == 0) parsed.push_back(l);
     }
-    const std::vector<std::string> expected = {"Fonts.xml", "a_main.xml", "b_other.xml",
-                                               "commented.xml", "main.xml", "other.xml"};
+    const std::vector<std::string> expected = {"Fonts.xml",           "a_main.xml",    "c_broken.xml",
+                                               "Problem: VAL = -1",   "e_entity.xml",  "Problem: VAL = -1",
+                                               "b_other.xml",         "commented.xml", "main.xml",
+                                               "other.xml"};
     EXPECT_EQ(parsed, expected);
     EXPECT_EQ(qor_GUI::GetPanel("pan_broken"), nullptr);
+    EXPECT_EQ(qor_GUI::GetPanel("pan_entity"), nullptr);
     EXPECT_EQ(qor_GUI::GetPanel("pan_upper"), nullptr);
     EXPECT_EQ(plat::CurrentDir(), cwd);
     // The walk names each file by its bare name, a subfolder's too; the font list as its caller named it.
