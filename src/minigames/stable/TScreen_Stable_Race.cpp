@@ -8,7 +8,6 @@
 #include "shell/Globals.h"
 #include "shell/Panel.h"
 #include "shell/SharedImages.h"
-#include "shell/Tuning.h"
 
 int gStableOriginX = 0;
 int gStableOriginY = 0;
@@ -56,9 +55,6 @@ int TScreen_Stable::Update() {
 
 namespace {
 
-// The rows of the order panel stand this far apart.
-constexpr float ROWPITCH = 20.0f;
-
 float Tween(int now, int before, float tween) {
     return static_cast<float>(now) * tween + static_cast<float>(before) * (1.0f - tween);
 }
@@ -77,22 +73,18 @@ void DrawLeaderboard() {
     const float panelX = static_cast<float>(gScreenW) - 10.0f - panelW;
     const float px = panelX + 25.0f;
     DrawPanel(static_cast<int>(panelX), static_cast<int>(gOffSetY + 130.0f), static_cast<int>(panelW),
-              static_cast<int>(20.0f + ROWPITCH * static_cast<float>(std::max(n - 1, 0)) + lineH + 12.0f), "FFFFFF",
+              static_cast<int>(20.0f + 20.0f * static_cast<float>(std::max(n - 1, 0)) + lineH + 12.0f), "FFFFFF",
               0.7f);
     const float first = static_cast<float>(static_cast<int>(gOffSetY + 150.0f));
     int row = 1;
     for (const THorsePtr& horse : THorse::runners) {
-        const float target = first + ROWPITCH * static_cast<float>(row - 1);
+        const float target = first + 20.0f * static_cast<float>(row - 1);
         if (horse->m_TextPos == 0.0f) horse->m_TextPos = target;
         if (horse->m_TextPos < target) {
             horse->m_TextPos += 1.0f;
         } else if (horse->m_TextPos > target) {
             horse->m_TextPos -= 1.0f;
         }
-        // Each row stands on a bar of its own, drawn with it: while two rows slide past each other, the row
-        // drawn later covers the other instead of printing its letters over the other's.
-        ResetDrawing(CDEFCOL1, 1.0f, 1.0f, 0.0f, 3);
-        plat::DrawRect(panelX + 3.0f, horse->m_TextPos, panelW - 6.0f, ROWPITCH);
         DrawMyText(std::to_string(row) + " " + horse->m_Name, px, horse->m_TextPos, 0, 0, 1.0f, 1.0f, 255, 255, 255,
                    fnt_Small);
         if (horse->m_BetAmount > 0) {

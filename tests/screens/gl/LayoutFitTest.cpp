@@ -2,12 +2,14 @@
 // with the longest names the data can produce, at 800 x 600 and 1024 x 768: a text wider or taller than its
 // gadget, a text cut by its table column, two visible gadgets on top of each other or a panel off the
 // display fails, naming the screen and the gadgets; so does a table whose last row its bottom edge cuts, a
-// help line wider than its page or nearer the paper's edge than a margin, a page that runs off its paper or
-// one that breaks off mid-paragraph. Overlaps the layouts mean are listed once, below.
+// help line wider than its page, nearer the paper's edge than a margin or (but a title) on the paper's heading
+// band, a page that runs off its paper, one that breaks off mid-paragraph or one that ends on a heading.
+// Overlaps the layouts mean are listed once, below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -400,9 +402,26 @@ bool Paper(const plat::TPixmap& picture, int x, int y) {
 // Room a help line keeps to the paper's edges on either side.
 constexpr int kHelpMargin = 8;
 
+// Where the help paper's heading band ends: the first row, below its top, whose colour beside the rounded
+// corner is no longer the band's.
+int HeadingBandEnd(const plat::TPixmap& picture) {
+    const auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255u); };
+    const uint32_t band = picture.ReadPixel(20, 2);
+    for (int y = 3; y < picture.height(); ++y) {
+        const uint32_t p = picture.ReadPixel(20, y);
+        for (const int shift : {16, 8, 0}) {
+            if (std::abs(channel(p, shift) - channel(band, shift)) > 8) return y;
+        }
+    }
+    return 0;
+}
+
 // The help of every screen in the language: no line wider than the page, none nearer the paper's edge than
-// the margin, no page longer than the canvas, and every page but the last ends where a paragraph ends.
-void CheckHelp(const std::string& language, std::vector<std::string>& problems) {
+// the margin, none but the first page's first (its title) on the paper's heading band, no page longer than
+// the canvas, and every page but the last ends where a paragraph ends, and not on a heading. Each page is
+// shown to shot, which keeps it to be looked at.
+void CheckHelp(const std::string& language, std::vector<std::string>& problems,
+               const std::function<void(const std::string&)>& shot) {
     const qor_TCanvas* canvas = TScreen_Help::can_Help;
     if (!canvas) return;
     const plat::PixmapPtr picture = plat::LoadPixmap(std::string(CV_DATA_ROOT_DIR) + "Media/Images/Interface/Help.png");
@@ -411,17 +430,22 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems) 
         return;
     }
     const int lineH = plat::FontHeight(fnt_Small);
+    const int band = HeadingBandEnd(*picture);
+    if (band < 20) problems.push_back("the help picture shows no heading band");
     for (const qor_TScreen* screen : qor_GUI::gScreens) {
         const std::string path = THelpPage::HelpPath(screen->gName, language);
         if (!std::filesystem::exists(path)) continue;
         std::vector<std::string> paragraphs;
+        std::set<std::string> headings;
         std::ifstream in(path, std::ios::binary);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            const bool heading = line.find("c/") != std::string::npos || line.find("u/") != std::string::npos;
             for (const char* marker : {"c/", "u/"}) {
                 for (size_t at; (at = line.find(marker)) != std::string::npos;) line.erase(at, 2);
             }
             paragraphs.push_back(line);
+            if (heading) headings.insert(line);
         }
         if (THelpPage::LoadHelpFile(path) != 1) continue;
         const std::string where = "help of " + screen->gName + " (" + language + "), page ";
@@ -431,6 +455,8 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems) 
                                ": a help that opens unasked takes more than one page");
         const int step = plat::FontHeight(fnt_Small) + 2;
         for (int page = 0; page <= THelpPage::totalpages; ++page) {
+            THelpPage::currentpage = page;
+            shot("help of " + screen->gName + ", page " + std::to_string(page + 1));
             const std::list<std::string> lines = THelpPage::PageLines(page);
             const int bottom = THelpPage::PageTop(page) + static_cast<int>(lines.size()) * step;
             if (bottom > static_cast<int>(canvas->gH)) problems.push_back(where + std::to_string(page + 1) + " runs off the page");
@@ -438,8 +464,12 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems) 
                 if (plat::FontTextWidth(fnt_Small, l) > canvas->gW - 20)
                     problems.push_back(where + std::to_string(page + 1) + ": \"" + l + "\" is wider than the page");
             }
-            for (const THelpPage::TLine& l : THelpPage::PageLayout(page)) {
+            const std::vector<THelpPage::TLine> layout = THelpPage::PageLayout(page);
+            for (const THelpPage::TLine& l : layout) {
                 if (l.text.empty() || l.text == " ") continue;
+                if (l.y < band && !(page == 0 && &l == &layout.front()))
+                    problems.push_back(where + std::to_string(page + 1) + ": \"" + l.text +
+                                       "\" is drawn over the heading band");
                 bool onPaper = true;
                 for (int y = l.y; y < l.y + lineH && onPaper; ++y) {
                     for (int x = l.x - kHelpMargin; x <= l.x + l.w + kHelpMargin && onPaper; ++x) onPaper = Paper(*picture, x, y);
@@ -453,6 +483,9 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems) 
                 if (!l.empty() && l != " ") last = l;
             }
             if (page == THelpPage::totalpages || last.empty()) continue;
+            if (headings.count(last))
+                problems.push_back(where + std::to_string(page + 1) + " ends on the heading \"" + last +
+                                   "\", its text on the next page");
             const bool ends = std::any_of(paragraphs.begin(), paragraphs.end(), [&](const std::string& p) {
                 return p.size() >= last.size() && p.compare(p.size() - last.size(), last.size(), last) == 0;
             });
@@ -501,7 +534,14 @@ std::vector<std::string> GuardInChild(int width, int height, const std::string& 
                 // The options are left as a player leaves them, so the screens after them have their own header.
                 if (qor_ScreenName() == "screen_options") TScreen_Options::ButtonOptionsOK();
             }
-            CheckHelp(language, guard.problems);
+            // Every help page, shown in the help pop-up over the home.
+            TScreen_Home::SetUpScreen();
+            TScreen_Help::OpenHelp();
+            CheckHelp(language, guard.problems, [&](const std::string& what) {
+                const plat::PixmapPtr px = screensgl::Frame(width, height);
+                plat::SavePixmapPNG(*px, ShotFile(width, height, language, what));
+            });
+            TScreen_Help::CloseHelp();
             for (const std::string& p : guard.problems) out += "P " + p + "\n";
             for (const std::string& k : guard.known) out += "K " + k + "\n";
             for (const qor_TScreen* s : qor_GUI::gScreens) {

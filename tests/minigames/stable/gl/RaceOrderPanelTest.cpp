@@ -1,10 +1,11 @@
 // The race's order panel drawn offscreen at 800 x 600 and at 1024 x 768: a full field of the widest names
-// the horse file holds fits inside the panel, and the panel inside the display; and while two rows slide
-// past each other, the row drawn over the other shows none of the other's letters through its own.
+// the horse file holds fits inside the panel, and the panel inside the display; the rows are white text
+// straight on the panel, settled and while two of them slide past each other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -125,35 +126,104 @@ TEST_P(RaceOrderPanel, WidestFieldFitsTheDisplay) {
     }
 }
 
-// Two runners swap places and their rows slide past each other one pixel a frame, as the race draws them:
-// at every step of the slide the band of the row drawn later looks the same whether or not the other row
-// has letters, so no letters are printed over one another.
-TEST_P(RaceOrderPanel, PassingRowsDoNotPrintOverEachOther) {
+// The same frame with every row drawn off the display: the track and the panel alone.
+plat::PixmapPtr PanelAlone(const std::function<plat::PixmapPtr()>& frame) {
+    std::vector<float> at;
+    for (const THorsePtr& h : THorse::runners) {
+        at.push_back(h->m_TextPos);
+        h->m_TextPos = -1000.0f;
+    }
+    const plat::PixmapPtr shot = frame();
+    size_t i = 0;
+    for (const THorsePtr& h : THorse::runners) h->m_TextPos = at[i++];
+    return shot;
+}
+
+// Where the rows stand, compared with the panel alone: every pixel outside the rows' texts is the panel's
+// (no bar behind a row, none between rows), and most pixels inside a text's box are too (only the letters
+// differ). Gives the faults found, empty for none.
+std::string RowsOnThePanel(const plat::TPixmap& rows, const plat::TPixmap& alone, int width, int height) {
+    plat::SetImageFont(fnt_Small);
+    const int lineH = static_cast<int>(plat::FontHeight(fnt_Small));
+    struct Text {
+        int top, w;
+        std::string text;
+    };
+    std::vector<Text> texts;
+    int row = 1;
+    for (const THorsePtr& h : THorse::runners) {
+        const std::string text = std::to_string(row++) + " " + h->m_Name;
+        texts.push_back({static_cast<int>(h->m_TextPos), static_cast<int>(plat::TextWidth(text)) + 1, text});
+    }
+    int top = height, bottom = 0;
+    for (const Text& t : texts) {
+        top = std::min(top, t.top - 2);
+        bottom = std::max(bottom, t.top + lineH + 2);
+    }
+    top = std::max(top, 0);
+    bottom = std::min(bottom, height);
+    // The texts begin where the first letter differs from the panel alone.
+    int left = width;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = width / 2; x < width; ++x) {
+            if (rows.ReadPixel(x, y) != alone.ReadPixel(x, y)) left = std::min(left, x);
+        }
+    }
+    if (left == width) return "no row drawn";
+    std::string faults;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = width / 2; x < width; ++x) {
+            if (rows.ReadPixel(x, y) == alone.ReadPixel(x, y)) continue;
+            const bool inText = std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+                return x >= left - 1 && x <= left + t.w + 1 && y >= t.top - 1 && y <= t.top + lineH + 1;
+            });
+            if (!inText && faults.size() < 400) {
+                faults += "(" + std::to_string(x) + ", " + std::to_string(y) + ") differs beside the texts; ";
+            }
+        }
+    }
+    for (const Text& t : texts) {
+        int same = 0, all = 0;
+        for (int y = std::max(t.top, 0); y < std::min(t.top + lineH, height); ++y) {
+            for (int x = left; x < std::min(left + t.w, width); ++x, ++all) same += rows.ReadPixel(x, y) == alone.ReadPixel(x, y);
+        }
+        if (all > 0 && 2 * same < all) {
+            faults += "\"" + t.text + "\" covers " + std::to_string(all - same) + " of its " + std::to_string(all) +
+                      " pixels; ";
+        }
+    }
+    return faults;
+}
+
+// The rows stand on the panel itself, in white: nothing is drawn behind or between them.
+TEST_P(RaceOrderPanel, RowsStandOnThePanelWithNothingBehindThem) {
     Field({"Runner One", "Runner Two", "Runner Three", "Runner Four"});
-    Frame("settled");   // every row at its place
-    // Runner Two overtakes Runner One.
+    const plat::PixmapPtr rows = Frame("settled");
+    const plat::PixmapPtr alone = PanelAlone([] { return Frame(); });
+    EXPECT_EQ(RowsOnThePanel(*rows, *alone, gScreenW, gScreenH), "");
+}
+
+// Two runners swap places and their rows slide past each other one pixel a frame, twenty frames in all,
+// drawn straight on the panel at every step of the slide (the letters of the two print over each other
+// where they meet).
+TEST_P(RaceOrderPanel, PassingRowsSlideOnThePanel) {
+    Field({"Runner One", "Runner Two", "Runner Three", "Runner Four"});
+    Frame();   // every row at its place
     const THorsePtr one = THorse::runners.front();
     const THorsePtr two = *std::next(THorse::runners.begin());
-    two->x = one->x + 10.0f;
-    for (int frame = 1; frame < 20; ++frame) {
-        const float firstY = one->m_TextPos, secondY = two->m_TextPos;
-        const plat::PixmapPtr both = Frame(frame == 7 ? "passing" : "");
-        // The same frame with the first-drawn row's name gone: the rows stand where they stood.
-        one->m_TextPos = firstY;
-        two->m_TextPos = secondY;
-        const std::string name = two->m_Name;
-        two->m_Name = "";
-        const plat::PixmapPtr alone = Frame();
-        two->m_Name = name;
-        // The later row of the two (Runner One, now second) and the band it covers.
-        const int top = static_cast<int>(one->m_TextPos);
-        int differ = 0;
-        for (int y = top; y < top + 20 && y < gScreenH; ++y) {
-            for (int x = gScreenW / 2; x < gScreenW; ++x) differ += both->ReadPixel(x, y) != alone->ReadPixel(x, y);
-        }
-        EXPECT_EQ(differ, 0) << "frame " << frame << ": the rows stand " << (one->m_TextPos - two->m_TextPos)
-                             << " px apart";
+    const float firstY = one->m_TextPos, secondY = two->m_TextPos;
+    ASSERT_FLOAT_EQ(secondY - firstY, 20.0f);
+    two->x = one->x + 10.0f;   // Runner Two overtakes Runner One
+    for (int frame = 1; frame <= 20; ++frame) {
+        const plat::PixmapPtr rows = Frame(frame == 7 ? "passing" : "");
+        ASSERT_FLOAT_EQ(one->m_TextPos, firstY + static_cast<float>(frame)) << "frame " << frame;
+        ASSERT_FLOAT_EQ(two->m_TextPos, secondY - static_cast<float>(frame)) << "frame " << frame;
+        const plat::PixmapPtr alone = PanelAlone([] { return Frame(); });
+        EXPECT_EQ(RowsOnThePanel(*rows, *alone, gScreenW, gScreenH), "") << "frame " << frame;
     }
+    Frame();
+    EXPECT_FLOAT_EQ(one->m_TextPos, secondY) << "the rows go on past their places";
+    EXPECT_FLOAT_EQ(two->m_TextPos, firstY);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSizes, RaceOrderPanel,
