@@ -1,10 +1,19 @@
-// The computer's strength at each difficulty against a scripted new player: the human's player taps the plain
+// The computer's strength at each difficulty against scripted new players. Every one of them taps the plain
 // shot key whenever the opponent's ball is live (so it runs to the ball as the computer does and swings at
-// contact) and to serve (bounce, then a tap during the toss at a sloppy power), nothing else. Headless logic,
-// the game's default match (one set of three games), quick matches at the first stage of a draw.
-// Usage: bench_match_balance [matches per row] [seed] [cubes|models] [D.field=value ...]
-// (cubes: stand-in avatars, the logic alone; D.field=value tries another difficulty table, D 1 to 3 and field
-// ability, errors or playererrors, e.g. 2.ability=0.7; root=FOLDER/ plays with another data root's tuning)
+// contact) and to serve (bounce, then a tap during the toss at a sloppy power). Besides, while the opponent's
+// ball is live, a player who aims holds an arrow key (a full stick):
+//   tap        never;
+//   alternate  left and right in turn, one shot each;
+//   open       toward the open side, away from the opponent;
+//   nudge      toward the open side, but only while his aim marker is inside the side lines.
+// Headless logic, the game's default match (one set of three games), quick matches at the first stage of a draw.
+// Usage: bench_match_balance [matches per row] [seed] [cubes|models] [option ...]
+// (cubes: stand-in avatars, the logic alone.) Options:
+//   player=NAME    a player above, or all (the default: tap); repeatable
+//   row=D/S        difficulty D (1 to 3) against a human of skill S; repeatable (default: 1/0 2/0 3/0 2/10 2/20)
+//   D.field=value  tries another difficulty table, D 1 to 3 and field ability, errors or playererrors
+//   root=FOLDER/   plays with another data root's tuning
+// Each row starts from the seed again, so a row gives the same figures whichever rows run with it.
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -12,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/match/MatchStandIns.h"
 #include "MatchCourtDisplay.h"
@@ -21,11 +31,14 @@
 #include "engine3d/TEntity.h"
 #include "engine3d/TGlobal.h"
 #include "gui/TQorPad.h"
+#include "gui/TControlBindings.h"
 #include "gui/TQorPadButton.h"
 #include "match/TBall.h"
 #include "match/TDifficulty.h"
 #include "match/TEngine_Match.h"
 #include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/KeyCodes.h"
 #include "services/Random.h"
 #include "shell/EngineLoop.h"
 #include "shell/EngineMode.h"
@@ -37,17 +50,46 @@ namespace {
 using M = TEngine_Match;
 using P = TVirodo_Player;
 
+enum class Aim { Tap, Alternate, Open, Nudge };
+
+struct Player {
+    Aim aim;
+    const char* name;
+};
+
+constexpr Player kPlayers[] = {
+    {Aim::Tap, "tap"}, {Aim::Alternate, "alternate"}, {Aim::Open, "open"}, {Aim::Nudge, "nudge"}};
+
 struct Row {
     int difficulty = 2;
     int humanSkill = 0;   // every skill of the human's player
     int cpuSkill = 11;    // every skill of the computer's (a player ranked about 80th)
 };
 
+// One side's figures, summed over the finished matches.
+struct Side {
+    long won = 0, winners = 0, aces = 0, errors = 0;
+    long net = 0, lng = 0, wide = 0;   // where his errors bounced
+};
+
 struct Tally {
-    long matches = 0, cpuMatches = 0, points = 0, cpuPoints = 0;
-    long cpuWinners = 0, cpuAces = 0, cpuUnforced = 0, humanWinners = 0, humanAces = 0, humanUnforced = 0;
-    long unfinished = 0;
-    long cpuNet = 0, cpuLong = 0, cpuWide = 0;   // where the computer's errors bounced
+    Side human, cpu;
+    long matches = 0, points = 0, unfinished = 0;
+};
+
+// The arrow key the scripted human holds: -1 left, 0 none, 1 right.
+class HeldKey {
+public:
+    void Set(int dir) {
+        if (dir == held_) return;
+        if (held_ != 0) plat::InjectKey(Key(held_), false);
+        if (dir != 0) plat::InjectKey(Key(dir), true);
+        held_ = dir;
+    }
+
+private:
+    static int Key(int dir) { return dir < 0 ? plat::KEY_LEFT : plat::KEY_RIGHT; }
+    int held_ = 0;
 };
 
 std::shared_ptr<P> MakePlayer(int id, const char* name, int skill) {
@@ -60,6 +102,37 @@ std::shared_ptr<P> MakePlayer(int id, const char* name, int skill) {
     return p;
 }
 
+// Where the ball of the error that a player has just made bounced: on his own half (the net), past the side
+// lines (wide) or else past the far lines (long).
+void CountError(const P& p, Side& side) {
+    TBallPtr dead;
+    if (TBall::list) {
+        for (const auto& b : *TBall::list) {
+            if (b->state == TBall::DEAD && b->lasthitby == p.id) dead = b;
+        }
+    }
+    if (!dead) return;
+    if ((dead->z > 0.0f) == (p.z > 0.0f)) ++side.net;
+    else if (std::fabs(dead->x) > M::gSideLine2) ++side.wide;
+    else ++side.lng;
+}
+
+void AddUp(const P& p, bool won, Side& side) {
+    side.winners += p.winners;
+    side.aces += p.aces;
+    side.errors += p.unforcederrors;
+    if (won) ++side.won;
+}
+
+// The key toward +x or -x of the court. The stick turns with the camera's yaw while the human steers; the
+// bench's preset has yaw 0, the turns of a half circle are allowed for.
+int KeyToward(const P& human, float courtDir) {
+    const int yaw = static_cast<int>(M::camyaw);
+    const bool turned = yaw == 180 || (yaw == 999 && human.facing == 2);
+    const int dir = courtDir > 0.0f ? 1 : -1;
+    return turned ? -dir : dir;
+}
+
 void Tap(P& p) {
     if (p.qorpad) {
         if (TQorPadButton* b = p.qorpad->GetButton(1)) b->gHits = 1;
@@ -67,7 +140,7 @@ void Tap(P& p) {
 }
 
 // One match; the human plays slot 0 or 1 by the match number so that both ends and both first servers count.
-void PlayMatch(const Row& row, int n, Tally& t) {
+void PlayMatch(const Row& row, Aim aim, int n, Tally& t) {
     const int hs = n % 2;
     std::array<std::shared_ptr<P>, 2> p;
     p[hs] = MakePlayer(130, "Human", row.humanSkill);
@@ -79,11 +152,15 @@ void PlayMatch(const Row& row, int n, Tally& t) {
     M::state = M::SERVICE;   // the pre-match screen's Play
     P& human = *p[hs];
     P& cpu = *p[1 - hs];
+    HeldKey key;
+    bool aiming = false;
+    int side = 1;        // the alternating player's next side
     float goal = 0.0f;   // the serve power the human's tap lands at, as a share of the meter
     long steps = 0, lastPoint = 0;
-    int points = 0, cpuErrors = 0;
+    int points = 0, cpuErrors = 0, humanErrors = 0;
     while (gEngineMode == ENGINE_MATCH && steps < 2000000) {
         const TBallPtr ball = TBall::GetActiveBall();
+        const bool rally = M::state == M::INPLAY && ball && ball->state != TBall::DEAD && ball->lasthitby == cpu.id;
         if (M::state == M::SERVICE && M::server == hs && M::CheckPlayersReady() == 1) {
             const bool tossing = ball && ball->state == TBall::TOSS;
             if (!tossing && human.mesh && human.mesh->Animating() == 0) {
@@ -93,9 +170,19 @@ void PlayMatch(const Row& row, int n, Tally& t) {
                 const float v = ball->mesh->AnimTime() * human.mesh->AnimTime() / 10.0f / TBall::maxservepower;
                 if (v >= goal) Tap(human);
             }
-        } else if (M::state == M::INPLAY && ball && ball->state != TBall::DEAD && ball->lasthitby == cpu.id) {
+        } else if (rally) {
             Tap(human);
         }
+        if (rally && !aiming) side = -side;   // a new shot to aim
+        aiming = rally;
+        int dir = 0;
+        if (aiming) {
+            const float open = cpu.x > 0.0f ? -1.0f : 1.0f;
+            if (aim == Aim::Alternate) dir = KeyToward(human, static_cast<float>(side));
+            else if (aim == Aim::Open) dir = KeyToward(human, open);
+            else if (aim == Aim::Nudge && std::fabs(human.targetx) < M::gSideLine2) dir = KeyToward(human, open);
+        }
+        key.Set(dir);
         gGameTime += gUpdateMillis;
         M::Update();
         if (TScreenMessage::list) {
@@ -104,17 +191,11 @@ void PlayMatch(const Row& row, int n, Tally& t) {
         ++steps;
         if (cpu.unforcederrors != cpuErrors) {
             cpuErrors = cpu.unforcederrors;
-            TBallPtr dead;
-            if (TBall::list) {
-                for (const auto& b : *TBall::list) {
-                    if (b->state == TBall::DEAD && b->lasthitby == cpu.id) dead = b;
-                }
-            }
-            if (dead) {
-                if ((dead->z > 0.0f) == (cpu.z > 0.0f)) ++t.cpuNet;
-                else if (std::fabs(dead->z) > M::gBaseLine1) ++t.cpuLong;
-                else ++t.cpuWide;
-            }
+            CountError(cpu, t.cpu);
+        }
+        if (human.unforcederrors != humanErrors) {
+            humanErrors = human.unforcederrors;
+            CountError(human, t.human);
         }
         if (human.totalpointswon + cpu.totalpointswon != points) {
             points = human.totalpointswon + cpu.totalpointswon;
@@ -131,21 +212,44 @@ void PlayMatch(const Row& row, int n, Tally& t) {
             break;
         }
     }
+    key.Set(0);
     if (gEngineMode == ENGINE_MATCH) {
         ++t.unfinished;
         M::Quit(1);
         return;
     }
     ++t.matches;
-    t.cpuMatches += fixture->result == 2 - hs ? 1 : 0;
     t.points += human.totalpointswon + cpu.totalpointswon;
-    t.cpuPoints += cpu.totalpointswon;
-    t.cpuWinners += cpu.winners;
-    t.cpuAces += cpu.aces;
-    t.cpuUnforced += cpu.unforcederrors;
-    t.humanWinners += human.winners;
-    t.humanAces += human.aces;
-    t.humanUnforced += human.unforcederrors;
+    AddUp(human, fixture->result == 1 + hs, t.human);
+    AddUp(cpu, fixture->result == 2 - hs, t.cpu);
+}
+
+double PerMatch(long v, const Tally& t) {
+    return static_cast<double>(v) / static_cast<double>(t.matches > 0 ? t.matches : 1);
+}
+
+void PrintRow(const char* player, const Row& row, const Tally& t, double seconds) {
+    const auto side = [&t](const Side& s) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%3ld/%-3ld %6.1f %6.1f %6.1f (%4.1f %4.1f %4.1f)", s.won, t.matches,
+                      PerMatch(s.winners, t), PerMatch(s.aces, t), PerMatch(s.errors, t), PerMatch(s.net, t),
+                      PerMatch(s.lng, t), PerMatch(s.wide, t));
+        return std::string(text);
+    };
+    std::printf("%-9s %4d %5d %4d | %s | %s | %6.1f %4ld%s (%.0f s)\n", player, row.difficulty, row.humanSkill,
+                row.cpuSkill, side(t.human).c_str(), side(t.cpu).c_str(), PerMatch(t.points, t), t.unfinished,
+                t.unfinished ? " UNFINISHED MATCHES" : "", seconds);
+    std::fflush(stdout);
+}
+
+// "D/S" of a row option; false when it is not one.
+bool ParseRow(const std::string& text, Row& row) {
+    int d = 0, s = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d/%d%c", &d, &s, &tail) != 2 || d < 1 || d > 3 || s < 0 || s > 20) return false;
+    row.difficulty = d;
+    row.humanSkill = s;
+    return true;
 }
 
 }  // namespace
@@ -154,9 +258,33 @@ int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::atoi(argv[1]) : 40;
     const int seed = argc > 2 ? std::atoi(argv[2]) : 34;
     if (!benchmatch::OpenCourtDisplay(seed)) return 1;
+    std::vector<Player> players;
+    std::vector<Row> rows;
     for (int a = 4; a < argc; ++a) {
-        if (std::string(argv[a]).rfind("root=", 0) == 0) gAppLoc = std::string(argv[a]).substr(5);   // another data root
+        const std::string arg = argv[a];
+        if (arg.rfind("root=", 0) == 0) {
+            gAppLoc = arg.substr(5);   // another data root
+        } else if (arg.rfind("player=", 0) == 0) {
+            const std::string name = arg.substr(7);
+            const std::size_t before = players.size();
+            for (const Player& pl : kPlayers) {
+                if (name == "all" || name == pl.name) players.push_back(pl);
+            }
+            if (players.size() == before) {
+                std::fprintf(stderr, "unknown player \"%s\" (tap, alternate, open, nudge or all)\n", name.c_str());
+                return 2;
+            }
+        } else if (arg.rfind("row=", 0) == 0) {
+            Row row;
+            if (!ParseRow(arg.substr(4), row)) {
+                std::fprintf(stderr, "bad row \"%s\": difficulty 1 to 3 / skill 0 to 20, e.g. row=1/0\n", argv[a]);
+                return 2;
+            }
+            rows.push_back(row);
+        }
     }
+    if (players.empty()) players.push_back(kPlayers[0]);
+    if (rows.empty()) rows = {{1, 0, 11}, {2, 0, 11}, {3, 0, 11}, {2, 10, 11}, {2, 20, 11}};
     M::SetUp();
     matchtest::StandInTimelines(argc > 3 && std::string(argv[3]) == "cubes");
     for (int a = 4; a < argc; ++a) {
@@ -171,34 +299,31 @@ int main(int argc, char** argv) {
         else if (f == "playererrors") row.playerErrorFactor = value;
         std::printf("difficulty %d: %s %g\n", d, field, static_cast<double>(value));
     }
+    // The human's pad reads the arrow keys, as the options ship them.
+    TControlBindings::j_Left[0] = plat::KEY_LEFT;
+    TControlBindings::j_Right[0] = plat::KEY_RIGHT;
     static int difficulty = 2;
     M::links.options = [] {
         M::Options o;
         o.difficulty = difficulty;
         return o;
     };
-    const Row rows[] = {{1, 0, 11}, {2, 0, 11}, {3, 0, 11}, {2, 10, 11}, {2, 20, 11}};
-    std::printf("match_balance: %d matches a row (1 set of 3 games), seed %d; a scripted new player against the computer\n",
+    std::printf("match_balance: %d matches a row (1 set of 3 games), seed %d; scripted new players against the computer\n",
                 matches, seed);
-    std::printf("%-10s %5s %5s | %7s %7s | %8s %8s %8s | %8s %8s %8s | %s\n", "difficulty", "human", "cpu",
-                "cpu won", "cpu pts", "cpu win", "cpu ace", "cpu unf", "hum win", "hum ace", "hum unf", "per match");
-    for (const Row& row : rows) {
-        difficulty = row.difficulty;
-        Tally t;
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int n = 0; n < matches; ++n) PlayMatch(row, n, t);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const double m = t.matches > 0 ? static_cast<double>(t.matches) : 1.0;
-        std::printf("%-10d %5d %5d | %3ld/%-3ld %6.1f%% | %8.1f %8.1f %8.1f | %8.1f %8.1f %8.1f | %.1f points%s (%.0f s)\n",
-                    row.difficulty, row.humanSkill, row.cpuSkill, t.cpuMatches, t.matches,
-                    t.points > 0 ? 100.0 * static_cast<double>(t.cpuPoints) / static_cast<double>(t.points) : 0.0,
-                    static_cast<double>(t.cpuWinners) / m, static_cast<double>(t.cpuAces) / m,
-                    static_cast<double>(t.cpuUnforced) / m, static_cast<double>(t.humanWinners) / m,
-                    static_cast<double>(t.humanAces) / m, static_cast<double>(t.humanUnforced) / m,
-                    static_cast<double>(t.points) / m, t.unfinished ? " UNFINISHED MATCHES" : "", s);
-        std::printf("           computer's errors: %ld on its own half, %ld long, %ld wide\n", t.cpuNet, t.cpuLong,
-                    t.cpuWide);
-        std::fflush(stdout);
+    std::printf("%-9s %4s %5s %4s | %-41s | %-41s | %6s %4s\n", "", "", "human", "cpu", "the human", "the computer",
+                "points", "un-");
+    std::printf("%-9s %4s %5s %4s | %7s %6s %6s %6s %16s | %7s %6s %6s %6s %16s | %6s %4s\n", "player", "diff",
+                "skill", "skl", "won", "win", "ace", "err", "(net long wide)", "won", "win", "ace", "err",
+                "(net long wide)", "/match", "fin");
+    for (const Player& pl : players) {
+        for (const Row& row : rows) {
+            difficulty = row.difficulty;
+            SeedRnd(seed);
+            Tally t;
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int n = 0; n < matches; ++n) PlayMatch(row, pl.aim, n, t);
+            PrintRow(pl.name, row, t, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
     }
     benchmatch::CloseCourtDisplay();
     return 0;

@@ -78,7 +78,7 @@ int TVirodo_Player::LoadEngine() {
     gAnimSpeed = Key("animspeed", 0.7f, 1.5f, 1.0f);
     gBallAnticipation = Key("ballanticipation", 10.0f, 30.0f, 20.0f);
     gShowTarget = static_cast<int>(Key("showtarget", 0.0f, 1.0f, 1.0f));
-    gPlayerMaxError = static_cast<int>(Key("playermaxerror", 0.0f, 150.0f, 60.0f));
+    gPlayerMaxError = static_cast<int>(Key("playermaxerror", 0.0f, 150.0f, 0.0f));
     gComMaxError = static_cast<int>(Key("commaxerror", 0.0f, 100.0f, 17.0f));
     gVolleyHeight = Key("volleyheight", 0.4f, 0.9f, 0.6f);
     gSmashHeight = Key("smashheight", 1.0f, 1.6f, 1.3f);
