@@ -81,8 +81,8 @@ public:
         std::function<Options()> options;
         std::function<void(int camview)> saveCamView;   // stores the preset in the options and saves them
         std::function<void(int stage)> loading;         // draws the loading screen of a stage and flips
-        // One pass of a wait: pumps the system's events and yields the CPU; 1 on the program's quit request.
-        std::function<int()> waitPass;
+        // One pass of a wait: pumps the system's events and yields the CPU.
+        std::function<void()> waitPass;
         std::function<void(const std::shared_ptr<TVirodo_Player>&, const std::shared_ptr<TVirodo_Player>&, int tid,
                            int stage)>
             openPreMatch;

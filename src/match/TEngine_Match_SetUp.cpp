@@ -127,22 +127,17 @@ int TEngine_Match::SetUpMatch(const std::shared_ptr<TVirodo_Player>& player1, in
     ReloadEngine();
 
     if (links.loading) links.loading(2);
-    bool quitRequested = false;
+    // The window closed meanwhile does not end the wait: the request stands until the match is over.
     for (;;) {
         PollQorPads();
         if (ContinueButton() == 1) break;
         // Without a way to wait (a run with no display) the wait cannot be answered: go on at once.
         if (!links.waitPass) break;
-        if (links.waitPass() == 1) {
-            quitRequested = true;
-            break;
-        }
+        links.waitPass();
     }
 
     UpdateCamera(1);
     ResetStatesAll();
-    // The program is closing: the match ends here as given up, so the engine loop returns at once.
-    if (quitRequested) Quit(1);
     return 0;
 }
 

@@ -13,14 +13,9 @@
 #include "shell/Drawing.h"
 #include "shell/LoadingScreen.h"
 
-int MatchWaitPass() {
-    if (plat::AppTerminate()) {
-        plat::InjectQuit();
-        return 1;
-    }
+void MatchWaitPass() {
     plat::PollSystem();
     plat::Delay(5);
-    return 0;
 }
 
 void InstallMatchEngineLinks() {
@@ -38,7 +33,7 @@ void InstallMatchEngineLinks() {
         TScreen_Options::SaveOptions();
     };
     l.loading = [](int stage) { DoLoading(stage); };
-    l.waitPass = [] { return MatchWaitPass(); };
+    l.waitPass = [] { MatchWaitPass(); };
     l.openPreMatch = [](const auto& first, const auto& second, int tid, int stage) {
         TScreen_Match::SetUpScreen(first, second, tid, stage);
     };

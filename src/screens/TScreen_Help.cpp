@@ -74,11 +74,7 @@ int TScreen_Help::PollHelp() {
             THelpPage::PageNext();
         }
     }
-    if (plat::AppTerminate()) {
-        // Leave the request standing for the main loop, which ends the program.
-        plat::InjectQuit();
-        return 1;
-    }
+    // A quit request (the window closed) is not read here: it waits for the main loop's pass to end.
     return (plat::KeyHit(27) > 0 || bMessageBoxIsUp == 0) ? 1 : 0;
 }
 

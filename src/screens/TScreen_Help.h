@@ -15,7 +15,7 @@ public:
     static qor_TCanvas* can_Help;
 
     static int SetUp();
-    // Runs the pop-up until OK, Escape or the program's quit request.
+    // Runs the pop-up until OK or Escape; a quit request stays standing for the main loop.
     static int DoHelp();
     // The pop-up's parts, in the order DoHelp runs them: open (backdrop, placing, loading, the "no help"
     // message), one pass of its input (1 when it is to close), and close.

@@ -84,11 +84,8 @@ int TScreen_Instrucs::ContinueButton() {
 }
 
 int TScreen_Instrucs::PollInput() {
-    if (plat::AppTerminate()) {
-        // Leave the request standing for the main loop, which ends the program.
-        plat::InjectQuit();
-        return 1;
-    }
+    // A quit request (the window closed) is not read here: it waits for the game, and the main loop's pass,
+    // to end.
     PollQorPads();
     int done = ContinueButton() == 1 ? 1 : 0;
     bool more = true;

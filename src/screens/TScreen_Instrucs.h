@@ -29,6 +29,6 @@ public:
     static int DoInstrucs();
     static int DoMyDisplay();
     static int ContinueButton();
-    // One pass of the overlay's input: 1 when it is done (continue input, OK, or the program's quit request).
+    // One pass of the overlay's input: 1 when it is done (continue input or OK).
     static int PollInput();
 };

@@ -154,7 +154,7 @@ TEST_F(HelpPages, AMissingHelpPageShowsTheNoHelpMessageAndCloses) {
     EXPECT_EQ(bMessageBoxIsUp, 0);
 }
 
-TEST_F(HelpPages, OkAndQuitRequestCloseTheHelp) {
+TEST_F(HelpPages, OkClosesTheHelpAndAQuitRequestDoesNot) {
     qor_SetScreen("screen_training", 0);
     TScreen_Help::OpenHelp();
     EXPECT_TRUE(shown.empty());
@@ -168,9 +168,12 @@ TEST_F(HelpPages, OkAndQuitRequestCloseTheHelp) {
     EXPECT_EQ(TScreen_Help::PollHelp(), 1);
     TScreen_Help::CloseHelp();
 
-    // The program's quit request ends the pop-up and stays for the main loop.
+    // The program's quit request leaves the pop-up open and stays for the main loop.
     TScreen_Help::OpenHelp();
     plat::InjectQuit();
+    EXPECT_EQ(TScreen_Help::PollHelp(), 0);
+    EXPECT_EQ(bMessageBoxIsUp, 1);
+    qor_CreateEvent(EVENT_GADGETSELECT, TScreen_Help::btn_Help_Ok, 0, 0, 0);
     EXPECT_EQ(TScreen_Help::PollHelp(), 1);
     TScreen_Help::CloseHelp();
     EXPECT_TRUE(plat::AppTerminate());
