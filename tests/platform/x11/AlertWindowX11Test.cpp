@@ -21,13 +21,13 @@ protected:
     void TearDown() override { plat::CloseGraphics(); }
 };
 
-// Lit (near white) pixels of the box's window: its text and the caption of its button.
-int WhitePixels() {
+// Lit (near white) pixels of the box's window from column left on: its text and the caption of its button.
+int WhitePixels(int left = 0) {
     const plat::PixmapPtr px = plat::GrabPixmap(0, 0, plat::GraphicsWidth(), plat::GraphicsHeight());
     int n = 0;
     if (!px) return n;
     for (int y = 0; y < px->height(); ++y) {
-        for (int x = 0; x < px->width(); ++x) {
+        for (int x = left; x < px->width(); ++x) {
             const uint32_t p = px->ReadPixel(x, y);
             if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200) ++n;
         }
@@ -71,6 +71,27 @@ TEST_F(AlertWindowX11, ShowsTheTextUntilOkAndCloses) {
         EXPECT_GT(lit, 300) << "no text in the box";
         EXPECT_FALSE(plat::GraphicsOpen());
     }
+}
+
+// A path longer than a line breaks between its folders instead of running off the box's right edge.
+TEST_F(AlertWindowX11, BreaksAWordLongerThanALine) {
+    const std::string text = "kvt file '/home/player/Games/corvanta-virodo/corvanta-virodo.app/Contents/Resources/"
+                             "Data/Languages/Languages.kvt' not found";
+    int frames = 0;
+    int lit = 0;
+    int litInMargin = -1;
+    const bool shown = plat::ShowAlertWindow("Corvanta Virodo", text, [&] {
+        if (++frames == 3) {
+            lit = WhitePixels();
+            litInMargin = WhitePixels(plat::GraphicsWidth() - 15);
+            plat::InjectKey(plat::KEY_RETURN, true);
+            plat::InjectKey(plat::KEY_RETURN, false);
+        }
+        ASSERT_LT(frames, 200) << "the box was not closed";
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_GT(lit, 300) << "no text in the box";
+    EXPECT_EQ(litInMargin, 0) << "the text runs into the box's right margin";
 }
 
 TEST_F(AlertWindowX11, NeverOverAnOpenGameWindow) {
