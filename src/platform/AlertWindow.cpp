@@ -76,6 +76,9 @@ bool ShowAlertWindow(const std::string& title, const std::string& text, const st
     if (GraphicsOpen()) return false;
     const std::string gameTitle = AppTitle();
     SetAppTitle(title);
+    // The box is laid out for the plain default font, whatever font the game last drew with.
+    const ImageFontPtr gameFont = GetImageFont();
+    SetImageFont(nullptr);
     // Text sizes come from the font alone: the lines are laid out before the window opens, to size it.
     const std::vector<std::string> lines = AlertLines(text);
     const float lineHeight = std::max(TextHeight("Ag"), 12.0f) + 4.0f;
@@ -87,7 +90,10 @@ bool ShowAlertWindow(const std::string& title, const std::string& text, const st
     window.wantAccum = false;
     const bool opened = OpenGraphics(window);
     SetAppTitle(gameTitle);
-    if (!opened) return false;
+    if (!opened) {
+        SetImageFont(gameFont);
+        return false;
+    }
     Begin2D();
     const float buttonX = static_cast<float>((kAlertWidth - kAlertButtonW) / 2);
     const float buttonY = static_cast<float>(window.height - kAlertMargin - kAlertButtonH);
@@ -119,6 +125,7 @@ bool ShowAlertWindow(const std::string& title, const std::string& text, const st
         Delay(10);
     }
     CloseGraphics();
+    SetImageFont(gameFont);
     return true;
 }
 

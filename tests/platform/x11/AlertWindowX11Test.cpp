@@ -10,6 +10,7 @@
 #include "platform/AlertWindow.h"
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
+#include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
 
@@ -92,6 +93,30 @@ TEST_F(AlertWindowX11, BreaksAWordLongerThanALine) {
     EXPECT_TRUE(shown);
     EXPECT_GT(lit, 300) << "no text in the box";
     EXPECT_EQ(litInMargin, 0) << "the text runs into the box's right margin";
+}
+
+// The box keeps to the plain font it is laid out for, even after the game drew with a large one, and gives
+// the game its font back.
+TEST_F(AlertWindowX11, KeepsToItsOwnFont) {
+    const plat::ImageFontPtr large = plat::LoadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 72);
+    ASSERT_TRUE(large);
+    const plat::ImageFontPtr fonts[] = {nullptr, large};
+    int heights[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        plat::SetImageFont(fonts[i]);
+        const bool shown = plat::ShowAlertWindow("Corvanta Virodo", "Error OPTIONS1: Unable to create an options file.",
+                                                 [&] {
+                                                     heights[i] = plat::GraphicsHeight();
+                                                     plat::InjectKey(plat::KEY_RETURN, true);
+                                                     plat::InjectKey(plat::KEY_RETURN, false);
+                                                 });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(plat::GetImageFont(), fonts[i]);
+    }
+    plat::SetImageFont(nullptr);
+    EXPECT_GT(heights[0], 0);
+    EXPECT_EQ(heights[1], heights[0]);
 }
 
 TEST_F(AlertWindowX11, NeverOverAnOpenGameWindow) {
