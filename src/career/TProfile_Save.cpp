@@ -352,7 +352,7 @@ int TProfile::LoadProfile(const std::string& name) {
     if (!TryLoadProfile(name)) {
         const std::string text = "Could not load file: " + SavePath(name);
         AppLog(text);
-        plat::Notify(text, true);
+        plat::NotifyFatal(text);
         plat::EndProgram(1);
     }
     return 0;

@@ -17,7 +17,24 @@ constexpr int kAlertMargin = 20;
 constexpr int kAlertButtonW = 90;
 constexpr int kAlertButtonH = 30;
 
-// The text in lines that fit the box's width, broken at spaces (a word longer than a line stands alone).
+// Where a word wider than the box is cut: after its last "/" that keeps the first part within room (a path
+// then breaks between folders), else before the first character that overflows; never before its first.
+size_t AlertWordCut(const std::string& word, float room) {
+    size_t fits = 0;
+    size_t slash = 0;
+    size_t at = 0;
+    while (at < word.size()) {
+        size_t next = at + 1;
+        while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+        if (fits > 0 && TextWidth(word.substr(0, next)) > room) break;
+        if (word[at] == '/') slash = next;
+        fits = next;
+        at = next;
+    }
+    return slash > 0 && slash < word.size() ? slash : fits;
+}
+
+// The text in lines that fit the box's width, broken at spaces; a word longer than a line is broken too.
 std::vector<std::string> AlertLines(const std::string& text) {
     std::vector<std::string> lines;
     const float room = static_cast<float>(kAlertWidth - 2 * kAlertMargin);
@@ -38,6 +55,12 @@ std::vector<std::string> AlertLines(const std::string& text) {
             } else {
                 line = longer;
             }
+            while (TextWidth(line) > room) {
+                const size_t cut = AlertWordCut(line, room);
+                if (cut >= line.size()) break;
+                lines.push_back(line.substr(0, cut));
+                line = line.substr(cut);
+            }
             at = end + 1;
         }
         lines.push_back(line);
@@ -53,6 +76,9 @@ bool ShowAlertWindow(const std::string& title, const std::string& text, const st
     if (GraphicsOpen()) return false;
     const std::string gameTitle = AppTitle();
     SetAppTitle(title);
+    // The box is laid out for the plain default font, whatever font the game last drew with.
+    const ImageFontPtr gameFont = GetImageFont();
+    SetImageFont(nullptr);
     // Text sizes come from the font alone: the lines are laid out before the window opens, to size it.
     const std::vector<std::string> lines = AlertLines(text);
     const float lineHeight = std::max(TextHeight("Ag"), 12.0f) + 4.0f;
@@ -64,7 +90,10 @@ bool ShowAlertWindow(const std::string& title, const std::string& text, const st
     window.wantAccum = false;
     const bool opened = OpenGraphics(window);
     SetAppTitle(gameTitle);
-    if (!opened) return false;
+    if (!opened) {
+        SetImageFont(gameFont);
+        return false;
+    }
     Begin2D();
     const float buttonX = static_cast<float>((kAlertWidth - kAlertButtonW) / 2);
     const float buttonY = static_cast<float>(window.height - kAlertMargin - kAlertButtonH);
@@ -96,6 +125,7 @@ bool ShowAlertWindow(const std::string& title, const std::string& text, const st
         Delay(10);
     }
     CloseGraphics();
+    SetImageFont(gameFont);
     return true;
 }
 

@@ -204,6 +204,11 @@ void Notify(const std::string& text, bool serious) {
     if (!ShowAlertWindow(AppTitle(), text)) std::fprintf(stderr, "No message box could open\n");
 }
 
+void NotifyFatal(const std::string& text) {
+    CloseGraphics();
+    Notify(text, true);
+}
+
 bool OpenURL(const std::string& target) {
     if (!IsOpenableTarget(target)) return false;
     // Everything the children need is made before fork: only async-signal-safe calls after it.

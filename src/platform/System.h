@@ -12,6 +12,10 @@ void Delay(int milliseconds);
 // own when there is no window yet or any more (the system's box, else the program's own window box, where
 // the system's cannot open). Without a display the box fails quietly.
 void Notify(const std::string& text, bool serious = false);
+// An error the program cannot go on from: the open window, if any, is closed first and the text then shown
+// as a serious Notify in a box of its own. Over a window no box can be counted on (the system's may be
+// missing, the program's own never opens beside one), and a full-screen window would hide it.
+void NotifyFatal(const std::string& text);
 // Only the game's own start-up turns this on: a program no one watches (a test) never waits on a box.
 void AllowAlertsWithoutWindow(bool allow);
 // Opens a file or address with the system's handler (xdg-open), passed as one argument, never via a shell.

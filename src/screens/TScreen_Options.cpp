@@ -136,9 +136,8 @@ int TScreen_Options::SetUp() {
         WriteNewOptionsIni();
     }
     if (plat::FileType(OptionsPath()) != 1) {
-        plat::Notify(std::string("Error OPTIONS1: Unable to create an options file. Please go to ") + CSUPPORTFORUM +
-                         " for assistance.",
-                     true);
+        plat::NotifyFatal(std::string("Error OPTIONS1: Unable to create an options file. Please go to ") +
+                          CSUPPORTFORUM + " for assistance.");
         plat::EndProgram(1);
     }
     LoadOptions();

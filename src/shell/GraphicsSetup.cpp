@@ -73,7 +73,7 @@ int SetUpGraphicsWindow(const plat::GraphicsSettings& wanted) {
     if (!OpenDisplayWithFallback(settings, open)) {
         // Nothing can be drawn without a display; stop with a message rather than run blind.
         AppLog("ERROR! >>>>>>>>>>>>>> The game display could not be opened");
-        plat::Notify("Error DISPLAY2: Unable to open the game display.", true);
+        plat::NotifyFatal("Error DISPLAY2: Unable to open the game display.");
         plat::EndProgram(1);
     }
     gScreenW = TGlobal::width;

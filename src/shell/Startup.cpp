@@ -57,7 +57,7 @@ void StartModules() {
 
 [[noreturn]] void FatalAlert(const std::string& text) {
     AppLog(text, APPLOG_ERROR);
-    plat::Notify(text, true);
+    plat::NotifyFatal(text);
     plat::EndProgram(1);
 }
 

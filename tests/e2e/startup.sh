@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the real program under the test run's X server: the default settings file, the settings
 # dialog, Escape leaving it without a change, Enter opening the game display, and a quit request ending
-# the program with status 0. Screenshots stay in <build dir>/e2e-startup/.
+# the program with status 0; without the language table the error shows in a box of the program's own,
+# whose answer ends it with status 1. Screenshots stay in <build dir>/e2e-startup/.
 #   startup.sh <path of corvanta-virodo> <build dir>
 set -u
 
@@ -66,4 +67,46 @@ if grep -a -E "Cannot see image|could not be loaded" "$LOG" >"$OUT/missing.txt";
     fail "images were missing at start-up"
 fi
 grep -a -q "AudioDriver: DozaRader" "$LOG" || fail "no audio driver line in the log"
+
+# --- Run 3: no language table. It is read once the start-up window is open, and the server has neither
+# the system box's helper nor its fonts: the program's own box must show the error, and answering it
+# ends the program with status 1. ---
+DATA="$APP/$NAME.app/Contents/Resources/Data"
+LANGS="$(readlink -f "$DATA/Languages")"
+rm "$DATA/Languages"
+mkdir "$DATA/Languages"
+for entry in "$LANGS"/*; do
+    [ "$(basename "$entry")" = "Languages.kvt" ] || ln -s "$entry" "$DATA/Languages/$(basename "$entry")"
+done
+start 3
+# The box is 560 wide; the start-up window (600x400) comes and goes before it.
+ALERT=""
+for _ in $(seq 1 900); do
+    for id in $(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null); do
+        case "$(window_size "$id")" in 560x*) ALERT="$id" ;; esac
+    done
+    [ -n "$ALERT" ] && break
+    kill -0 "$PID" 2>/dev/null || fail "the program ended without showing the missing language table"
+    sleep 0.1
+done
+[ -n "$ALERT" ] || fail "no alert window for the missing language table"
+[ "$(timeout 5 xdotool search --onlyvisible --pid "$PID" 2>/dev/null | wc -l)" = "1" ] ||
+    fail "another window stayed open beside the alert"
+[ "$(timeout 5 xdotool getwindowname "$ALERT")" = "Corvanta Virodo" ] || fail "the alert window has another name"
+# The text (white on the box's dark grey) is drawn once the box runs its frames.
+LIT=0
+for _ in $(seq 1 60); do
+    timeout 20 import -window "$ALERT" "$OUT/alert-no-language.png" 2>/dev/null &&
+        LIT="$(convert "$OUT/alert-no-language.png" -colorspace gray -threshold 78% -format '%[fx:round(mean*w*h)]' info:)"
+    [ "${LIT:-0}" -gt 1500 ] && break
+    alive "while it showed the missing language table"
+    sleep 0.2
+done
+[ "${LIT:-0}" -gt 1500 ] || fail "the alert window shows no text (${LIT:-0} lit pixels)"
+grep -q "kvt file '.*Languages/Languages.kvt' not found" "$OUT/stderr-3.txt" || fail "the error was not on standard error"
+press "$ALERT" Return
+wait_exit || fail "Enter did not answer the alert"
+[ "$STATUS" = "1" ] || fail "the missing language table ended with status $STATUS"
+rm -r "$DATA/Languages"
+ln -s "$LANGS" "$DATA/Languages"
 echo "PASS"

@@ -10,6 +10,7 @@
 #include "platform/AlertWindow.h"
 #include "platform/Draw2D.h"
 #include "platform/Graphics.h"
+#include "platform/ImageFont.h"
 #include "platform/Input.h"
 #include "platform/Pixmap.h"
 
@@ -21,13 +22,13 @@ protected:
     void TearDown() override { plat::CloseGraphics(); }
 };
 
-// Lit (near white) pixels of the box's window: its text and the caption of its button.
-int WhitePixels() {
+// Lit (near white) pixels of the box's window from column left on: its text and the caption of its button.
+int WhitePixels(int left = 0) {
     const plat::PixmapPtr px = plat::GrabPixmap(0, 0, plat::GraphicsWidth(), plat::GraphicsHeight());
     int n = 0;
     if (!px) return n;
     for (int y = 0; y < px->height(); ++y) {
-        for (int x = 0; x < px->width(); ++x) {
+        for (int x = left; x < px->width(); ++x) {
             const uint32_t p = px->ReadPixel(x, y);
             if (((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200) ++n;
         }
@@ -71,6 +72,51 @@ TEST_F(AlertWindowX11, ShowsTheTextUntilOkAndCloses) {
         EXPECT_GT(lit, 300) << "no text in the box";
         EXPECT_FALSE(plat::GraphicsOpen());
     }
+}
+
+// A path longer than a line breaks between its folders instead of running off the box's right edge.
+TEST_F(AlertWindowX11, BreaksAWordLongerThanALine) {
+    const std::string text = "kvt file '/home/player/Games/corvanta-virodo/corvanta-virodo.app/Contents/Resources/"
+                             "Data/Languages/Languages.kvt' not found";
+    int frames = 0;
+    int lit = 0;
+    int litInMargin = -1;
+    const bool shown = plat::ShowAlertWindow("Corvanta Virodo", text, [&] {
+        if (++frames == 3) {
+            lit = WhitePixels();
+            litInMargin = WhitePixels(plat::GraphicsWidth() - 15);
+            plat::InjectKey(plat::KEY_RETURN, true);
+            plat::InjectKey(plat::KEY_RETURN, false);
+        }
+        ASSERT_LT(frames, 200) << "the box was not closed";
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_GT(lit, 300) << "no text in the box";
+    EXPECT_EQ(litInMargin, 0) << "the text runs into the box's right margin";
+}
+
+// The box keeps to the plain font it is laid out for, even after the game drew with a large one, and gives
+// the game its font back.
+TEST_F(AlertWindowX11, KeepsToItsOwnFont) {
+    const plat::ImageFontPtr large = plat::LoadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 72);
+    ASSERT_TRUE(large);
+    const plat::ImageFontPtr fonts[] = {nullptr, large};
+    int heights[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        plat::SetImageFont(fonts[i]);
+        const bool shown = plat::ShowAlertWindow("Corvanta Virodo", "Error OPTIONS1: Unable to create an options file.",
+                                                 [&] {
+                                                     heights[i] = plat::GraphicsHeight();
+                                                     plat::InjectKey(plat::KEY_RETURN, true);
+                                                     plat::InjectKey(plat::KEY_RETURN, false);
+                                                 });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(plat::GetImageFont(), fonts[i]);
+    }
+    plat::SetImageFont(nullptr);
+    EXPECT_GT(heights[0], 0);
+    EXPECT_EQ(heights[1], heights[0]);
 }
 
 TEST_F(AlertWindowX11, NeverOverAnOpenGameWindow) {
