@@ -123,7 +123,7 @@ TEST_F(LocaleTest, BrokenTablesKeepWhatReadsOrFallBackToTheBuiltInEnglish) {
     LoadLocaleFile(Table("malformed.kvt"));
     EXPECT_EQ(GetLocaleText("Hello"), "Hello") << "its one entry reads";
     EXPECT_EQ(GetLocaleText("Week"), "@Week") << "no fallback for a table that kept entries";
-    for (const std::string name : {Table("empty.kvt"), std::string("incbin::no-such-table.kvt"),
+    for (const std::string& name : {Table("empty.kvt"), std::string("incbin::no-such-table.kvt"),
                                    std::string("incbin::languages.xml")}) {
         SCOPED_TRACE(name);
         TLocale::textMap.clear();
