@@ -190,7 +190,8 @@ int TEngine_Match::LoadEngine() {
     // Past these ends one side wins every point and a tie-break never ends: no serve lands in (a service line
     // near the net, a negative sideline, the servers far back behind a distant baseline) or no return does (a
     // baseline near the net); a sideline at the far end of its range adds walks of minutes to every point.
-    gBaseLine1 = Tuning("baseline", 200, 3500, 1190);
+    // Below a baseline of 600 such courts come and go from one value to the next: the end sits past the last.
+    gBaseLine1 = Tuning("baseline", 600, 3500, 1190);
     gBaseLine2 = -gBaseLine1;
     gServiceLine1 = Tuning("serviceline", 200, 99999, 640);
     gServiceLine2 = -gServiceLine1;

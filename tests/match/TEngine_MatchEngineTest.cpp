@@ -428,9 +428,9 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
         const char* logged;
     };
     for (const Case& c : {Case{"netheight", 0, 100, 1, 46, "Load variable: netheight = 46"},
-                          Case{"servespeed", 0.5f, 1.85f, 1, 1.85f, "Tuning: servespeed 9 is outside 0.5 to 1.85; 1.85 is used"},
+                          Case{"servespeed", 0.5f, 1.64f, 1, 1.64f, "Tuning: servespeed 9 is outside 0.5 to 1.64; 1.64 is used"},
                           Case{"gravity", 0.05f, 2, 1, 0.05f, "Tuning: gravity -3 is outside"},
-                          Case{"swingwidth", 10, 1000, 130, 1000, "Tuning: swingwidth "},
+                          Case{"swingwidth", 41, 1000, 130, 1000, "Tuning: swingwidth "},
                           Case{"bounce", 0.1f, 2, 0.7f, 0.7f, "no usable value for bounce"},
                           Case{"ballsize", 0.1f, 120, 10, 10, "no usable value for ballsize"},
                           Case{"gamespeed", 0.1f, 1, 1, 1, "no usable value for gamespeed"},

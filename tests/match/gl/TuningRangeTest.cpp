@@ -47,15 +47,15 @@ struct KeyRange {
 };
 // The court, read with the scene (stadium and net) or the engine (lines, pace).
 const KeyRange kCourt[] = {{"stadscalex", 0, 99999}, {"stadscaley", 0, 99999},     {"stadscalez", 0, 99999},
-                           {"netheight", 0, 100},    {"baseline", 200, 3500},      {"serviceline", 200, 99999},
+                           {"netheight", 0, 100},    {"baseline", 600, 3500},      {"serviceline", 200, 99999},
                            {"sideline", 0, 90000},   {"gamespeed", 0.1f, 1},       {"updatespersecond", 10, 120}};
 const KeyRange kBall[] = {{"ballsize", 0.1f, 120},       {"ballfriction", 0.95f, 1.01f}, {"gravity", 0.05f, 2},
                           {"bounce", 0.1f, 2},           {"shotheight_normal", 0, 500},  {"shotheight_topspin", 0, 500},
                           {"shotheight_slice", 0, 500},  {"shotheight_lob", 0, 500},     {"shotheight_serve", 0, 20},
-                          {"servespeed", 0.5f, 1.85f},   {"slicespeed", 0.5f, 2},        {"topspinspeed", 0.5f, 2}};
+                          {"servespeed", 0.5f, 1.64f},   {"slicespeed", 0.5f, 2},        {"topspinspeed", 0.5f, 2}};
 const KeyRange kPlayer[] = {{"acceleration", 0.1f, 100}, {"playerfriction", 0.01f, 1}, {"maximumspeed", 1, 1000},
                             {"playergroove", 0, 1},      {"targetgroove", 0, 1},       {"collisiondist", 0, 100},
-                            {"swingwidth", 10, 1000},    {"animspeed", 0.5f, 100},     {"ballanticipation", 2, 100}};
+                            {"swingwidth", 41, 1000},    {"animspeed", 0.35f, 100},     {"ballanticipation", 13, 100}};
 const KeyRange kPlayerAim[] = {{"showtarget", 0, 1},    {"playermaxerror", 0, 1000}, {"commaxerror", 0, 1000},
                                {"volleyheight", 0, 10}, {"smashheight", 0, 10},      {"divespeed", 0, 10},
                                {"curl", 0, 1},          {"energydepletion", 0, 10},  {"servecurl", 0, 10}};
@@ -237,3 +237,4 @@ INSTANTIATE_TEST_SUITE_P(Player, TuningRange, ::testing::ValuesIn(Ends(kPlayer))
 INSTANTIATE_TEST_SUITE_P(PlayerAim, TuningRange, ::testing::ValuesIn(Ends(kPlayerAim)));
 
 }  // namespace
+
