@@ -18,20 +18,22 @@ using M = TEngine_Match;
 }  // namespace
 
 int TBall::LoadEngine() {
-    // Each range is what a match plays to its end in: the ball must slow (friction at most 1), fall, come
-    // down from its shots inside the stadium and die after its second bounce.
-    gBallSize = M::Tuning("ballsize", 5.0f, 15.0f, 10.0f);
-    gFriction = M::Tuning("ballfriction", 0.99f, 1.0f, 0.997f);
-    gGravity = M::Tuning("gravity", 0.15f, 0.4f, 0.25f);
-    gBounce = M::Tuning("bounce", 0.5f, 0.85f, 0.7f);
-    gShotHeight_Normal = M::Tuning("shotheight_normal", 3.0f, 9.0f, 6.0f);
-    gShotHeight_TopSpin = M::Tuning("shotheight_topspin", 4.0f, 10.0f, 7.0f);
-    gShotHeight_Slice = M::Tuning("shotheight_slice", 2.0f, 7.0f, 4.0f);
-    gShotHeight_Lob = M::Tuning("shotheight_lob", 10.0f, 18.0f, 14.0f);
-    gShotHeight_Serve = M::Tuning("shotheight_serve", 0.0f, 3.0f, 0.0f);
-    gServeSpeed = M::Tuning("servespeed", 0.8f, 1.4f, 1.1f);
-    gSliceSpeed = M::Tuning("slicespeed", 0.7f, 1.2f, 0.9f);
-    gTopSpinSpeed = M::Tuning("topspinspeed", 0.8f, 1.3f, 1.05f);
+    // Past the ends held here one side wins every point and a tie-break never ends: a ball too big, too lively
+    // or too dead to return, a flight too light, too heavy or too braked for a serve to land in, a serve hit
+    // too high or too hard. A friction above 1 also speeds the ball up without end, past what a number holds.
+    // Serves harder than 1.64 win every point at some speeds and not at others: the end sits below the first.
+    gBallSize = M::Tuning("ballsize", 0.1f, 120.0f, 10.0f);
+    gFriction = M::Tuning("ballfriction", 0.95f, 1.01f, 0.997f);
+    gGravity = M::Tuning("gravity", 0.05f, 2.0f, 0.25f);
+    gBounce = M::Tuning("bounce", 0.1f, 2.0f, 0.7f);
+    gShotHeight_Normal = M::Tuning("shotheight_normal", 0.0f, 500.0f, 6.0f);
+    gShotHeight_TopSpin = M::Tuning("shotheight_topspin", 0.0f, 500.0f, 7.0f);
+    gShotHeight_Slice = M::Tuning("shotheight_slice", 0.0f, 500.0f, 4.0f);
+    gShotHeight_Lob = M::Tuning("shotheight_lob", 0.0f, 500.0f, 14.0f);
+    gShotHeight_Serve = M::Tuning("shotheight_serve", 0.0f, 20.0f, 0.0f);
+    gServeSpeed = M::Tuning("servespeed", 0.5f, 1.64f, 1.1f);
+    gSliceSpeed = M::Tuning("slicespeed", 0.5f, 2.0f, 0.9f);
+    gTopSpinSpeed = M::Tuning("topspinspeed", 0.5f, 2.0f, 1.05f);
 
     snd_Bounce[0] = LoadMySound("Media/Sounds/Virodo/Bounce_1.ogg");
     snd_Bounce[1] = LoadMySound("Media/Sounds/Virodo/Bounce_2.ogg");

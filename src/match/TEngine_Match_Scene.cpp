@@ -142,7 +142,8 @@ int TEngine_Match::SetUp() {
     PointEntity(camera, ground, 0);
     PointEntity(light, ground, 0);
 
-    const float h = Tuning("netheight", 30, 60, 46);
+    // A net much above 200 units stops every serve: the receiver wins every point and a tie-break never ends.
+    const float h = Tuning("netheight", 0, 100, 46);
     net = Cube(810, h - 10, 2.5f);
     PositionEntity(net, 0, h - 10, 0);
     EntityFX(net, gEntityFX);
@@ -186,12 +187,15 @@ int TEngine_Match::LoadEngine() {
     const Options o = GetOptions();
     camview = o.camview;
     LoadCamSettings(camview);
-    // The lines are held near the court image's; the serve and rally aims need the service line past 500.
-    gBaseLine1 = Tuning("baseline", 1000, 1400, 1190);
+    // Past these ends one side wins every point and a tie-break never ends: no serve lands in (a service line
+    // near the net, a negative sideline, the servers far back behind a distant baseline) or no return does (a
+    // baseline near the net); a sideline at the far end of its range adds walks of minutes to every point.
+    // Below a baseline of 600 such courts come and go from one value to the next: the end sits past the last.
+    gBaseLine1 = Tuning("baseline", 600, 3500, 1190);
     gBaseLine2 = -gBaseLine1;
-    gServiceLine1 = Tuning("serviceline", 540, 760, 640);
+    gServiceLine1 = Tuning("serviceline", 200, 99999, 640);
     gServiceLine2 = -gServiceLine1;
-    gSideLine2 = Tuning("sideline", 330, 500, 412);
+    gSideLine2 = Tuning("sideline", 0, 90000, 412);
     gSideLine1 = -gSideLine2;
     SetGameSpeed(o.difficulty);
     SetUpCollisions();
@@ -220,10 +224,10 @@ int TEngine_Match::ReloadEngine() {
 }
 
 int TEngine_Match::SetGameSpeed(int difficulty) {
-    gGameSpeed = Tuning("gamespeed", 0.5f, 1, 1);
+    gGameSpeed = Tuning("gamespeed", 0.1f, 1, 1);
     if (difficulty == 1) gGameSpeed *= 0.85f;
     if (difficulty == 2) gGameSpeed *= 0.95f;
-    SetUpdateRate(static_cast<int>(Tuning("updatespersecond", 30, 120, 60)));
+    SetUpdateRate(static_cast<int>(Tuning("updatespersecond", 10, 120, 60)));
     return 0;
 }
 

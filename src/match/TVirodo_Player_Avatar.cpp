@@ -65,27 +65,28 @@ constexpr auto Key = &TEngine_Match::Tuning;
 }  // namespace
 
 int TVirodo_Player::LoadEngine() {
-    // Each range is what a match plays to its end in: the players reach their places and the ball, the
-    // strokes meet it and the animations run.
-    gAcceleration = Key("acceleration", 1.2f, 4.0f, 1.3f);
-    gFriction = Key("playerfriction", 0.8f, 0.92f, 0.86f);
-    gMaximumSpeed = Key("maximumspeed", 8.0f, 20.0f, 13.0f);
+    // Past the ends held here the server wins every point and a tie-break never ends: strokes too slow to
+    // meet the serve (no animation runs at all at 0), no width to swing at it or no look ahead at its path.
+    // Below the low ends such values are scattered among ones that play: each end sits past the last seen.
+    gAcceleration = Key("acceleration", 0.1f, 100.0f, 1.3f);
+    gFriction = Key("playerfriction", 0.01f, 1.0f, 0.86f);
+    gMaximumSpeed = Key("maximumspeed", 1.0f, 1000.0f, 13.0f);
     gRunSpeed = 0.4f * gMaximumSpeed;
-    gPlayerGroove = Key("playergroove", 0.05f, 0.4f, 0.15f);
-    gTargetGroove = Key("targetgroove", 0.05f, 0.4f, 0.12f);
-    gCollisionDist = Key("collisiondist", 1.5f, 6.0f, 3.0f);
-    gSwingWidth = static_cast<int>(Key("swingwidth", 80.0f, 200.0f, 130.0f));
-    gAnimSpeed = Key("animspeed", 0.7f, 1.5f, 1.0f);
-    gBallAnticipation = Key("ballanticipation", 10.0f, 30.0f, 20.0f);
+    gPlayerGroove = Key("playergroove", 0.0f, 1.0f, 0.15f);
+    gTargetGroove = Key("targetgroove", 0.0f, 1.0f, 0.12f);
+    gCollisionDist = Key("collisiondist", 0.0f, 100.0f, 3.0f);
+    gSwingWidth = static_cast<int>(Key("swingwidth", 41.0f, 1000.0f, 130.0f));
+    gAnimSpeed = Key("animspeed", 0.35f, 100.0f, 1.0f);
+    gBallAnticipation = Key("ballanticipation", 13.0f, 100.0f, 20.0f);
     gShowTarget = static_cast<int>(Key("showtarget", 0.0f, 1.0f, 1.0f));
-    gPlayerMaxError = static_cast<int>(Key("playermaxerror", 0.0f, 150.0f, 0.0f));
-    gComMaxError = static_cast<int>(Key("commaxerror", 0.0f, 100.0f, 17.0f));
-    gVolleyHeight = Key("volleyheight", 0.4f, 0.9f, 0.6f);
-    gSmashHeight = Key("smashheight", 1.0f, 1.6f, 1.3f);
-    gDiveSpeed = Key("divespeed", 1.0f, 3.0f, 2.0f);
-    gCurlInc = Key("curl", 0.0f, 0.6f, 0.35f);
-    gEnergyDepletion = Key("energydepletion", 0.0f, 0.1f, 0.03f);
-    gServeCurl = Key("servecurl", 0.0f, 1.0f, 0.5f);
+    gPlayerMaxError = static_cast<int>(Key("playermaxerror", 0.0f, 1000.0f, 0.0f));
+    gComMaxError = static_cast<int>(Key("commaxerror", 0.0f, 1000.0f, 17.0f));
+    gVolleyHeight = Key("volleyheight", 0.0f, 10.0f, 0.6f);
+    gSmashHeight = Key("smashheight", 0.0f, 10.0f, 1.3f);
+    gDiveSpeed = Key("divespeed", 0.0f, 10.0f, 2.0f);
+    gCurlInc = Key("curl", 0.0f, 1.0f, 0.35f);
+    gEnergyDepletion = Key("energydepletion", 0.0f, 10.0f, 0.03f);
+    gServeCurl = Key("servecurl", 0.0f, 10.0f, 0.5f);
 
     // Each read starts from the file's value, so the factors never pile up.
     if (const TDifficulty* d = TDifficulty::Of(TEngine_Match::GetOptions().difficulty)) {

@@ -427,14 +427,14 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
         float min, max, def, want;
         const char* logged;
     };
-    for (const Case& c : {Case{"netheight", 0, 99999, 1, 46, "Load variable: netheight = 46"},
-                          Case{"servespeed", 0.5f, 2, 1, 2, "Tuning: servespeed 9 is outside 0.5 to 2; 2 is used"},
-                          Case{"gravity", 0.01f, 100, 1, 0.01f, "Tuning: gravity -3 is outside"},
-                          Case{"swingwidth", 80, 200, 130, 200, "Tuning: swingwidth "},
-                          Case{"bounce", 0.01f, 100, 0.7f, 0.7f, "no usable value for bounce"},
-                          Case{"ballsize", 5, 15, 10, 10, "no usable value for ballsize"},
-                          Case{"gamespeed", 0.5f, 1, 1, 1, "no usable value for gamespeed"},
-                          Case{"curl", 0, 0.6f, 0.35f, 0.35f, "no usable value for curl"},
+    for (const Case& c : {Case{"netheight", 0, 100, 1, 46, "Load variable: netheight = 46"},
+                          Case{"servespeed", 0.5f, 1.64f, 1, 1.64f, "Tuning: servespeed 9 is outside 0.5 to 1.64; 1.64 is used"},
+                          Case{"gravity", 0.05f, 2, 1, 0.05f, "Tuning: gravity -3 is outside"},
+                          Case{"swingwidth", 41, 1000, 130, 1000, "Tuning: swingwidth "},
+                          Case{"bounce", 0.1f, 2, 0.7f, 0.7f, "no usable value for bounce"},
+                          Case{"ballsize", 0.1f, 120, 10, 10, "no usable value for ballsize"},
+                          Case{"gamespeed", 0.1f, 1, 1, 1, "no usable value for gamespeed"},
+                          Case{"curl", 0, 1, 0.35f, 0.35f, "no usable value for curl"},
                           Case{"nosuchkey", 0.5f, 2, 1.5f, 1.5f, "no usable value for nosuchkey"}}) {
         EXPECT_FLOAT_EQ(TEngine_Match::Tuning(c.key, c.min, c.max, c.def), c.want) << c.key;
         bool found = false;
@@ -443,7 +443,7 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
     }
     std::filesystem::remove(gAppLoc + "Settings/Engine.ini");
     TuningLog().clear();
-    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 30, 60, 46), 46.0f);
+    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 0, 100, 46), 46.0f);
     bool noFile = false, defaulted = false;
     for (const auto& line : TuningLog()) {
         noFile = noFile || line.find("Could not load variable: netheight") != std::string::npos;

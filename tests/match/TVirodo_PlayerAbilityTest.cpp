@@ -135,7 +135,7 @@ TEST_F(PlayerTuningTest, MissingKeysGiveTheShippedValuesAndIntegersTruncate) {
     EXPECT_FLOAT_EQ(TP::gCollisionDist, 3.0f);
     EXPECT_EQ(TP::gShowTarget, 0);
     EXPECT_EQ(TP::gSwingWidth, 80);
-    EXPECT_FLOAT_EQ(TP::gAnimSpeed, 1.5f);   // held to the top of its range
+    EXPECT_FLOAT_EQ(TP::gAnimSpeed, 100.0f);   // held to the top of its range
 }
 
 TEST_F(PlayerTuningTest, AimingErrorsByDifficultyNeverPileUp) {
