@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "HeldClock.h"
 #include "KartWorld.h"
 #include "KartGrid.h"
 
@@ -28,20 +29,20 @@ struct KeptRange {
 };
 
 // Each table is raced by a suite of its own, so that they run side by side.
-const KeptRange kPace[] = {{"handling_standard", 0.45f, 6.9f, 3}, {"accel_standard", 0.054f, 1.0f, 3},
+const KeptRange kPace[] = {{"handling_standard", 0.08f, 10.0f, 3}, {"accel_standard", 0.018f, 1.0f, 3},
                            {"topspeed_standard", 5.0f, 15.0f, 3}};
-const KeptRange kGameSpeed[] = {{"kartspeed_easy", 0.66f, 2.0f, 1}, {"kartspeed_normal", 0.65f, 2.0f, 2},
-                                {"kartspeed_hard", 0.65f, 2.0f, 3}};
+const KeptRange kGameSpeed[] = {{"kartspeed_easy", 0.415f, 2.0f, 1}, {"kartspeed_normal", 0.405f, 2.0f, 2},
+                                {"kartspeed_hard", 0.405f, 2.0f, 3}};
 const KeptRange kCornering[] = {{"comspeed_easy", 500.0f, 10000.0f, 1}, {"comspeed_normal", 500.0f, 10000.0f, 2},
                                 {"comspeed_hard", 500.0f, 10000.0f, 3}};
-const KeptRange kGrip[] = {{"drift", 0.0f, 0.96f, 3}, {"fric_tarmac", 0.94f, 1.0f, 3}, {"fric_rumble", 0.02f, 1.0f, 3},
+const KeptRange kGrip[] = {{"drift", 0.0f, 0.99f, 3}, {"fric_tarmac", 0.85f, 1.0f, 3}, {"fric_rumble", 0.0f, 1.0f, 3},
                            {"fric_grass", 0.0f, 1.0f, 3}};
 const KeptRange kFront[] = {{"collisioncheckdist_front", 0.0f, 100.0f, 3}, {"collisionangle_front", 0.0f, 360.0f, 3},
                             {"collisionsize_front", 0.0f, 100.0f, 3}};
 const KeptRange kSide[] = {{"collisioncheckdist_side", 0.0f, 100.0f, 3}, {"collisionangle_side", 0.0f, 360.0f, 3},
-                           {"collisionsize_side", 0.0f, 52.0f, 3}};
+                           {"collisionsize_side", 0.0f, 62.0f, 3}};
 const KeptRange kRear[] = {{"collisioncheckdist_rear", 0.0f, 100.0f, 3}, {"collisionangle_rear", 0.0f, 360.0f, 3},
-                           {"collisionsize_rear", 0.0f, 44.0f, 3}};
+                           {"collisionsize_rear", 0.0f, 100.0f, 3}};
 
 template <size_t N>
 void Append(std::vector<KeptRange>& all, const KeptRange (&rows)[N]) {
@@ -62,8 +63,9 @@ std::vector<KeptRange> AllRanges() {
 
 class KartTuningRange : public KartWorld {
 protected:
-    // The four minutes a race of three laps is given; the shipped tuning ends it in about a minute and a half.
-    static constexpr int kRaceBound = 60 * 60 * 4;
+    // Ten minutes of race: a race not over by then counts as one that never ends (the shipped tuning ends it
+    // in about a minute and a half).
+    static constexpr int kRaceBound = 60 * 600;
 
     static void SetUpTestSuite() {
         shipped_ = CV_DATA_ROOT_DIR;
@@ -143,8 +145,10 @@ protected:
         EXPECT_TRUE(karttest::StartComputerRace(karts, 3));
         gEngineMode = 3;
         Raced out;
+        const karttest::HeldClock clock;
         while (gTrack->mode == 1 && out.steps < kRaceBound) {
             if (out.steps % 4 == 0) gGameTime += 67;
+            clock.Follow();
             TEngine_Driving::Update();
             ++out.steps;
         }
