@@ -84,13 +84,13 @@ void TEngine_Driving::ReadTuning() {
     // within ten minutes of race. Past the narrowed ends the karts are too slow for that, or one of them is
     // left stuck. A missing file or key takes the shipped value.
     CHANDLING_STANDARD = Tuning("handling_standard", 0.08f, 10.0f, 3.0f);
-    CACCEL_STANDARD = Tuning("accel_standard", 0.018f, 1.0f, 0.19f);
+    CACCEL_STANDARD = Tuning("accel_standard", 0.022f, 1.0f, 0.19f);
     CTOPSPEED_STANDARD = Tuning("topspeed_standard", 5.0f, 15.0f, 7.5f);
     CCOMSPEED_EASY = Tuning("comspeed_easy", 500.0f, 10000.0f, 1200.0f);
     CCOMSPEED_NORMAL = Tuning("comspeed_normal", 500.0f, 10000.0f, 1500.0f);
     CCOMSPEED_HARD = Tuning("comspeed_hard", 500.0f, 10000.0f, 2000.0f);
-    CDRIFT = Tuning("drift", 0.0f, 0.99f, 0.9f);
-    CFRIC_TARMAC = Tuning("fric_tarmac", 0.85f, 1.0f, 0.98f);
+    CDRIFT = Tuning("drift", 0.0f, 0.985f, 0.9f);
+    CFRIC_TARMAC = Tuning("fric_tarmac", 0.855f, 1.0f, 0.98f);
     CFRIC_RUMBLE = Tuning("fric_rumble", 0.0f, 1.0f, 0.965f);
     CFRIC_GRASS = Tuning("fric_grass", 0.0f, 1.0f, 0.93f);
 }
@@ -106,9 +106,9 @@ int TEngine_Driving::SetUpEngine() {
     snd_Crash_Car = LoadMySound(dir + "Crash_Car.ogg", 0);
     snd_Crash_Wall = LoadMySound(dir + "Crash_Wall.ogg", 0);
     CVOL_ENGINE = Tuning("enginevolume", 0.1f, 1.0f, 0.6f);
-    gGameSpeedEasy = Tuning("kartspeed_easy", 0.415f, 2.0f, 0.85f);
+    gGameSpeedEasy = Tuning("kartspeed_easy", 0.42f, 2.0f, 0.85f);
     gGameSpeedNormal = Tuning("kartspeed_normal", 0.405f, 2.0f, 1.0f);
-    gGameSpeedHard = Tuning("kartspeed_hard", 0.405f, 2.0f, 1.15f);
+    gGameSpeedHard = Tuning("kartspeed_hard", 0.4f, 2.0f, 1.15f);
     return 0;
 }
 

@@ -29,13 +29,13 @@ struct KeptRange {
 };
 
 // Each table is raced by a suite of its own, so that they run side by side.
-const KeptRange kPace[] = {{"handling_standard", 0.08f, 10.0f, 3}, {"accel_standard", 0.018f, 1.0f, 3},
+const KeptRange kPace[] = {{"handling_standard", 0.08f, 10.0f, 3}, {"accel_standard", 0.022f, 1.0f, 3},
                            {"topspeed_standard", 5.0f, 15.0f, 3}};
-const KeptRange kGameSpeed[] = {{"kartspeed_easy", 0.415f, 2.0f, 1}, {"kartspeed_normal", 0.405f, 2.0f, 2},
-                                {"kartspeed_hard", 0.405f, 2.0f, 3}};
+const KeptRange kGameSpeed[] = {{"kartspeed_easy", 0.42f, 2.0f, 1}, {"kartspeed_normal", 0.405f, 2.0f, 2},
+                                {"kartspeed_hard", 0.4f, 2.0f, 3}};
 const KeptRange kCornering[] = {{"comspeed_easy", 500.0f, 10000.0f, 1}, {"comspeed_normal", 500.0f, 10000.0f, 2},
                                 {"comspeed_hard", 500.0f, 10000.0f, 3}};
-const KeptRange kGrip[] = {{"drift", 0.0f, 0.99f, 3}, {"fric_tarmac", 0.85f, 1.0f, 3}, {"fric_rumble", 0.0f, 1.0f, 3},
+const KeptRange kGrip[] = {{"drift", 0.0f, 0.985f, 3}, {"fric_tarmac", 0.855f, 1.0f, 3}, {"fric_rumble", 0.0f, 1.0f, 3},
                            {"fric_grass", 0.0f, 1.0f, 3}};
 const KeptRange kFront[] = {{"collisioncheckdist_front", 0.0f, 100.0f, 3}, {"collisionangle_front", 0.0f, 360.0f, 3},
                             {"collisionsize_front", 0.0f, 100.0f, 3}};
