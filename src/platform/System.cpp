@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <chrono>
@@ -154,7 +155,17 @@ void ShutDownMedia() {
 
 }  // namespace
 
+namespace {
+
+std::atomic<int64_t> heldReading{-1};
+
+}  // namespace
+
+void HoldMilliSecs(int64_t reading) { heldReading.store(reading < 0 ? -1 : reading); }
+
 int64_t MilliSecs() {
+    const int64_t held = heldReading.load();
+    if (held >= 0) return held;
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }

@@ -6,6 +6,9 @@
 namespace plat {
 
 int64_t MilliSecs();               // monotonic
+// While held, MilliSecs answers the held reading: a program that replays the game step by step makes what
+// reads the clock come out the same every run. A negative reading lets the clock run again.
+void HoldMilliSecs(int64_t reading);
 void Delay(int milliseconds);
 // The text always goes to standard error; it is also shown in a message box over the game's window when one
 // is open on a real display, or, once the program allowed it (AllowAlertsWithoutWindow), in a box of its

@@ -53,6 +53,21 @@ TEST(PlatformSystem, MilliSecsIsMonotonicAndWide) {
     EXPECT_LT(b - a, 2000);
 }
 
+// A held clock answers the held reading, however long passes; released, it runs on from the real time.
+TEST(PlatformSystem, HeldMilliSecsAnswersTheReadingUntilReleased) {
+    const int64_t before = plat::MilliSecs();
+    for (int64_t reading : {int64_t{0}, int64_t{1}, int64_t{123456789012}}) {
+        plat::HoldMilliSecs(reading);
+        EXPECT_EQ(plat::MilliSecs(), reading);
+        plat::Delay(5);
+        EXPECT_EQ(plat::MilliSecs(), reading);
+    }
+    plat::HoldMilliSecs(-1);
+    const int64_t after = plat::MilliSecs();
+    EXPECT_GE(after, before);
+    EXPECT_LT(after - before, 60000);
+}
+
 TEST(PlatformSystem, AppFileAndAppDir) {
     std::string file = plat::AppFile();
     ASSERT_FALSE(file.empty());

@@ -1,6 +1,6 @@
-// Whether a track file can be raced: the size and records the reader needs, tiles the tile set has, lap
-// lines and waypoints numbered in order inside the world, and a racing line that crosses the lap lines so
-// a lap can end.
+// Whether a track file can be raced: the size and records the reader needs, tiles the tile set has, at least
+// one track tile, lap lines and waypoints numbered in order inside the world, and a racing line that crosses
+// the lap lines so a lap can end.
 #include <vector>
 
 #include "minigames/karting/TTrack.h"
@@ -51,16 +51,20 @@ bool RacingLineEndsALap(const std::vector<Point>& points, const std::vector<Line
 
 std::string TTrack::CheckTrackData(const std::vector<int32_t>& values, size_t bytes, int baseTiles, int trackTiles) {
     if (bytes % 4 != 0 || values.size() < GRIDVALUES) return "shorter than its tile grid or cut inside a number";
+    bool trackTile = false;
     for (size_t at = 0; at < GRIDVALUES; at += 4) {
         // Level 0 (ground) comes first, then level 1 (track); a number below 0 is an empty cell.
         const int tiles = at < GRIDVALUES / 2 ? baseTiles : trackTiles;
         if (values[at] >= tiles) return "a tile the tile set does not have";
+        if (at >= GRIDVALUES / 2 && values[at] >= 0) trackTile = true;
         const int rotation = values[at + 1];
         const int px = values[at + 2];
         const int py = values[at + 3];
         if (rotation != 0 && rotation != 90 && rotation != 180 && rotation != 270) return "a tile turned off the grid";
         if (px < -1 || px >= GRIDW || py < -1 || py >= GRIDH) return "a tile pointing outside the grid";
     }
+    // Only empty cells on the track level: nothing to race on.
+    if (!trackTile) return "no track tile";
     std::vector<Line> lines;
     std::vector<Point> waypoints;
     size_t at = GRIDVALUES;

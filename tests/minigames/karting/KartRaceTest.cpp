@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "HeldClock.h"
 #include "KartWorld.h"
 #include "KartGrid.h"
 #include "gui/TQorPad.h"
@@ -27,8 +28,10 @@ void RunRace(KartWorld& world, cvtest::RecordingLinks& links, int& homeOpened, i
     gEngineMode = 3;
     int steps = 0;
     const int limit = 60 * 60 * 4;   // four minutes of race
+    const karttest::HeldClock clock;
     while (gTrack->mode == 1 && steps < limit) {
         if (steps % 4 == 0) gGameTime += 67;
+        clock.Follow();
         TEngine_Driving::Update();
         ++steps;
         if (gTrack->mode != 1) break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 
@@ -208,9 +209,9 @@ TEST_F(KartTrack, TilePalettePagesAndPicks) {
     plat::FlushMouse();
 }
 
-// A track file is raced only when the reader gets what it needs and a lap can end; any other file (empty,
-// three bytes, cut short, a picture, lap lines out of order, no waypoint, a racing line that misses a
-// line) is refused with a message, the track left as it was and no race started.
+// A track file is raced only when the reader gets what it needs, it has a track tile and a lap can end; any
+// other file (empty, three bytes, cut short, a picture, no track tile, lap lines out of order, no waypoint, a
+// racing line that misses a line) is refused with a message, the track left as it was and no race started.
 TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
     auto bytesOf = [](const std::vector<int32_t>& v) {
         std::string b;
@@ -219,8 +220,11 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
         }
         return b;
     };
+    // Every cell empty (-1) but one track tile.
+    constexpr size_t trackLevel = 4 * 30 * 24;
     std::vector<int32_t> grid;
     for (int i = 0; i < 2 * 30 * 24; ++i) grid.insert(grid.end(), {-1, 0, -1, -1});
+    grid[trackLevel + 4 * 40] = 0;
     const std::vector<int32_t> lines = {2, 1, 1000, 0, 1000, 2000, 2, 2, 3000, 0, 3000, 2000};
     const std::vector<int32_t> loop = {3, 1, 500, 1000, 3, 2, 2000, 1000, 3, 3, 3500, 1000, 3, 4, 2000, 1500};
     auto track = [&](std::vector<std::vector<int32_t>> parts) {
@@ -249,6 +253,15 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
     pastTrack[4 * (30 * 24 + 7)] = tracks;
     std::vector<int32_t> huge = grid;
     for (size_t i = 0; i < huge.size(); i += 4) huge[i] = 2147483647;
+    // Nothing to race on: no track tile, whatever the ground holds.
+    std::vector<int32_t> allEmpty = grid;
+    allEmpty[trackLevel + 4 * 40] = -1;
+    std::vector<int32_t> allLowest = grid;
+    for (size_t i = 0; i < allLowest.size(); i += 4) allLowest[i] = INT32_MIN;
+    std::vector<int32_t> groundOnly = grid;
+    for (size_t i = 0; i < groundOnly.size(); i += 4) {
+        groundOnly[i] = i < trackLevel ? bases - 1 : i % 8 ? -1 : INT32_MIN;
+    }
     const struct {
         const char* what;
         std::string bytes;
@@ -264,6 +277,9 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
         {"a ground tile past the tile set", bytesOf(pastBase) + track({lines, loop}).substr(grid.size() * 4)},
         {"a track tile past the tile set", bytesOf(pastTrack) + track({lines, loop}).substr(grid.size() * 4)},
         {"every tile numbered 2147483647", bytesOf(huge) + track({lines, loop}).substr(grid.size() * 4)},
+        {"every tile -1", bytesOf(allEmpty) + track({lines, loop}).substr(grid.size() * 4)},
+        {"every tile the lowest number", bytesOf(allLowest) + track({lines, loop}).substr(grid.size() * 4)},
+        {"ground tiles, an empty track level", bytesOf(groundOnly) + track({lines, loop}).substr(grid.size() * 4)},
         {"no lap line", track({loop})},
         {"no waypoint", track({lines})},
         {"lap lines out of order", track({{2, 2, 1000, 0, 1000, 2000, 2, 1, 3000, 0, 3000, 2000}, loop})},
@@ -294,6 +310,9 @@ TEST_F(KartTrack, TrackFileThatCannotBeRacedIsRefused) {
         EXPECT_EQ(gTrack->l_waypoints.size(), 4u);
     }
     gAppLoc = saved;
+    links->shown.clear();
+    EXPECT_EQ(gTrack->LoadTrack("Kart_Track_01"), 0);
+    EXPECT_TRUE(links->shown.empty());
 }
 
 // The check of a track file grows with its records, not with their product: 20,000 lap lines (all on one
@@ -304,6 +323,7 @@ TEST_F(KartTrack, CheckOfAHugeTrackFileGrowsWithItsRecords) {
     constexpr int N = 20000;
     std::vector<int32_t> v;
     for (int i = 0; i < 2 * 30 * 24; ++i) v.insert(v.end(), {-1, 0, -1, -1});
+    v[4 * 30 * 24] = 0;   // one track tile
     const size_t records = v.size();
     for (int id = 1; id <= N; ++id) v.insert(v.end(), {2, id, 1001, 0, 1001, 2000});
     // A loop to the right along y 1000 and back along y 1500, the waypoints spread evenly on it, on even x
@@ -316,13 +336,13 @@ TEST_F(KartTrack, CheckOfAHugeTrackFileGrowsWithItsRecords) {
     }
     const auto cpu = [] { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; };
     double t0 = cpu();
-    EXPECT_EQ(TTrack::CheckTrackData(v, v.size() * 4, 0, 0), "");
+    EXPECT_EQ(TTrack::CheckTrackData(v, v.size() * 4, 0, 1), "");
     EXPECT_LT(cpu() - t0, 5.0);
     // Lap line 2 moved off the racing line: no lap ever ends, and every leg is tried three times.
     v[records + 6 + 2] = 7000;
     v[records + 6 + 4] = 7000;
     t0 = cpu();
-    EXPECT_EQ(TTrack::CheckTrackData(v, v.size() * 4, 0, 0), "a racing line that never completes a lap");
+    EXPECT_EQ(TTrack::CheckTrackData(v, v.size() * 4, 0, 1), "a racing line that never completes a lap");
     EXPECT_LT(cpu() - t0, 5.0);
 }
 
