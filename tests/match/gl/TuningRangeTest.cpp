@@ -216,7 +216,9 @@ TEST_P(TuningRange, OneKeyAtAnEndOfItsRangePlaysAMatchToTheEnd) {
     const bool net = BuiltWithTheCourt(c.key);
     if (net) RebuildCourt(true);
     const auto t0 = std::chrono::steady_clock::now();
-    const Played m = Play(c.difficulty, 3100 + c.difficulty, 100000);
+    // The kept ends were found as the last values whose tie-break is over within 100000 steps; twice that lets a
+    // build whose arithmetic differs in the last bits still finish them.
+    const Played m = Play(c.difficulty, 3100 + c.difficulty, 200000);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("%-28s difficulty %d: %6ld steps %3d points %s%.1f s\n", line, c.difficulty, m.steps, m.points,
                 m.finite ? "" : "NOT FINITE ", s);

@@ -63,9 +63,10 @@ std::vector<KeptRange> AllRanges() {
 
 class KartTuningRange : public KartWorld {
 protected:
-    // Ten minutes of race: a race not over by then counts as one that never ends (the shipped tuning ends it
-    // in about a minute and a half).
-    static constexpr int kRaceBound = 60 * 600;
+    // Twenty minutes of race: the kept ends were found as the last values whose race is over within ten (the
+    // shipped tuning ends it in about a minute and a half); the margin lets a build whose arithmetic differs in
+    // the last bits still finish them, while a race with a kart stuck for good never ends.
+    static constexpr int kRaceBound = 60 * 1200;
 
     static void SetUpTestSuite() {
         shipped_ = CV_DATA_ROOT_DIR;
