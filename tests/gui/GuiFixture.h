@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/LayoutReader.h"
 #include "gui/qor_EventQueue.h"
 #include "gui/qor_GUI.h"
 #include "gui/qor_TGadget.h"
@@ -56,6 +57,15 @@ inline void Click(int x, int y) {
     Frame();
     Release();
     Frame();
+}
+
+// The layout reader's element parsers, registered once for the whole test binary.
+inline void RegisterLayoutParsers() {
+    static bool registered = false;
+    if (registered) return;
+    xmlqorgui_Init();
+    qor_Initialise_XML();
+    registered = true;
 }
 
 class GuiTest : public ::testing::Test {

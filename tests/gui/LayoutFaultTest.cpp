@@ -21,12 +21,7 @@ class LayoutFaultTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            xmlqorgui_Init();
-            qor_Initialise_XML();
-            registered = true;
-        }
+        RegisterLayoutParsers();
         root = cvtest::MakeTempDir("gui_layout_fault");
         qor_SetDebugHandler([this](const std::string& line) { debug.push_back(line); });
     }

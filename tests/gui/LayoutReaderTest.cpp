@@ -43,12 +43,7 @@ class LayoutReaderTest : public GuiTest {
 protected:
     void SetUp() override {
         GuiTest::SetUp();
-        static bool registered = false;
-        if (!registered) {
-            xmlqorgui_Init();
-            qor_Initialise_XML();
-            registered = true;
-        }
+        RegisterLayoutParsers();
         root = cvtest::MakeTempDir("gui_layout");
         fs::copy(cvtest::FixturePath("gui/fixtures/layout"), root, fs::copy_options::recursive);
         fs::create_directories(root + "/Skin/Graphics");
