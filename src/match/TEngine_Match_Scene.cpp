@@ -142,7 +142,7 @@ int TEngine_Match::SetUp() {
     PointEntity(camera, ground, 0);
     PointEntity(light, ground, 0);
 
-    // A net much above 200 units stops every serve: the receiver wins every point and a tie-break never ends.
+    // A net above 100 units stops the serves: the receiver wins every point and a tie-break never ends.
     const float h = Tuning("netheight", 0, 100, 46);
     net = Cube(810, h - 10, 2.5f);
     PositionEntity(net, 0, h - 10, 0);
