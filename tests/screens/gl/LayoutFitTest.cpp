@@ -3,7 +3,9 @@
 // gadget, a text cut by its table column, two visible gadgets on top of each other or a panel off the
 // display fails, naming the screen and the gadgets; so does a table whose last row its bottom edge cuts, a
 // help line wider than its page, nearer the paper's edge than a margin or (but a title) on the paper's heading
-// band, a page that runs off its paper, one that breaks off mid-paragraph or one that ends on a heading.
+// band, a page that runs off its paper, one that breaks off mid-paragraph or one that ends on a heading, a
+// help button or page label off the help's paper or over its lines, and a help title not in the style of the
+// others.
 // Overlaps the layouts mean are listed once, below.
 #include <gtest/gtest.h>
 
@@ -79,6 +81,8 @@ const Exception kExceptions[] = {
     {"*", "pan_messageboxback", "", "the backdrop reaches past the display's edges to dim all of it"},
     {"*", "pan_messageboxback", "pan_*", "the backdrop dims the screen under a pop-up"},
     {"*", "pan_helpfore", "pan_*", "the help pop-up stands over the screen"},
+    {"*", "pan_helpfore/can_help", "pan_helpfore/btn_*", "the page buttons stand on the paper's foot, below its lines"},
+    {"*", "pan_helpfore/can_help", "pan_helpfore/lbl_page", "the page label stands on the paper's foot, below its lines"},
     {"screen_home", "pan_planner/can_highlight", "pan_planner/btn_Planner_*", "the highlight frames a planner day"},
     {"screen_home", "pan_news/tbl_news#1", "", "a news item reads as far as its column goes; a click shows it whole"},
 };
@@ -416,10 +420,39 @@ int HeadingBandEnd(const plat::TPixmap& picture) {
     return 0;
 }
 
+// The buttons and the page label the help shows on a page: each stands wholly on the help picture's paper
+// (the canvas's background, where the player looks for them) and clear of the page's lines.
+void CheckHelpRow(const plat::TPixmap& picture, int page, const std::string& where,
+                  std::vector<std::string>& problems) {
+    const qor_TCanvas* canvas = TScreen_Help::can_Help;
+    const qor_TPanel* panel = TScreen_Help::pan_HelpFore;
+    if (!canvas || !panel) return;
+    const Box origin = BoxOf(canvas);
+    const int lineH = plat::FontHeight(fnt_Small);
+    for (const qor_TGadget* g : panel->gChildren) {
+        if (g == canvas || g->gHidden) continue;
+        Box b = BoxOf(g);
+        b.x -= origin.x;
+        b.y -= origin.y;
+        bool onPaper = true;
+        for (int y = b.y; y < b.y + b.h && onPaper; ++y) {
+            for (int x = b.x; x < b.x + b.w && onPaper; ++x) onPaper = Paper(picture, x, y);
+        }
+        if (!onPaper) problems.push_back(where + std::to_string(page + 1) + ": " + PathOf(g) + " lies off the help's paper");
+        for (const THelpPage::TLine& l : THelpPage::PageLayout(page)) {
+            if (l.text.empty() || l.text == " ") continue;
+            // An underline is drawn one pixel below the line's height.
+            if (Meet(b, {l.x, l.y, l.w, lineH + 1}))
+                problems.push_back(where + std::to_string(page + 1) + ": " + PathOf(g) + " covers \"" + l.text + "\"");
+        }
+    }
+}
+
 // The help of every screen in the language: no line wider than the page, none nearer the paper's edge than
 // the margin, none but the first page's first (its title) on the paper's heading band, no page longer than
-// the canvas, and every page but the last ends where a paragraph ends, and not on a heading. Each page is
-// shown to shot, which keeps it to be looked at.
+// the canvas, every page but the last ends where a paragraph ends, and not on a heading, the page buttons
+// and label on the paper and clear of the lines, and every help's title marked as the first help's is. Each
+// page is shown to shot, with its buttons as the player sees them there, to be looked at and checked.
 void CheckHelp(const std::string& language, std::vector<std::string>& problems,
                const std::function<void(const std::string&)>& shot) {
     const qor_TCanvas* canvas = TScreen_Help::can_Help;
@@ -432,6 +465,8 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems,
     const int lineH = plat::FontHeight(fnt_Small);
     const int band = HeadingBandEnd(*picture);
     if (band < 20) problems.push_back("the help picture shows no heading band");
+    // The markers of the first help's title, and that help: every other title carries the same.
+    std::string titleStyle, titleOf;
     for (const qor_TScreen* screen : qor_GUI::gScreens) {
         const std::string path = THelpPage::HelpPath(screen->gName, language);
         if (!std::filesystem::exists(path)) continue;
@@ -440,6 +475,17 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems,
         std::ifstream in(path, std::ios::binary);
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (paragraphs.empty()) {
+                const std::string style = std::string(line.find("c/") != std::string::npos ? "c/" : "") +
+                                          (line.find("u/") != std::string::npos ? "u/" : "");
+                if (titleOf.empty()) {
+                    titleStyle = style;
+                    titleOf = screen->gName;
+                } else if (style != titleStyle) {
+                    problems.push_back("help of " + screen->gName + " (" + language + "): its title \"" + line +
+                                       "\" is not marked \"" + titleStyle + "\" as " + titleOf + "'s is");
+                }
+            }
             const bool heading = line.find("c/") != std::string::npos || line.find("u/") != std::string::npos;
             for (const char* marker : {"c/", "u/"}) {
                 for (size_t at; (at = line.find(marker)) != std::string::npos;) line.erase(at, 2);
@@ -456,6 +502,7 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems,
         const int step = plat::FontHeight(fnt_Small) + 2;
         for (int page = 0; page <= THelpPage::totalpages; ++page) {
             THelpPage::currentpage = page;
+            THelpPage::UpdateHelpButtons();
             shot("help of " + screen->gName + ", page " + std::to_string(page + 1));
             const std::list<std::string> lines = THelpPage::PageLines(page);
             const int bottom = THelpPage::PageTop(page) + static_cast<int>(lines.size()) * step;
@@ -478,6 +525,7 @@ void CheckHelp(const std::string& language, std::vector<std::string>& problems,
                     problems.push_back(where + std::to_string(page + 1) + ": \"" + l.text + "\" comes within " +
                                        std::to_string(kHelpMargin) + " pixels of the paper's edge");
             }
+            CheckHelpRow(*picture, page, where, problems);
             std::string last;
             for (const std::string& l : lines) {
                 if (!l.empty() && l != " ") last = l;
@@ -534,12 +582,13 @@ std::vector<std::string> GuardInChild(int width, int height, const std::string& 
                 // The options are left as a player leaves them, so the screens after them have their own header.
                 if (qor_ScreenName() == "screen_options") TScreen_Options::ButtonOptionsOK();
             }
-            // Every help page, shown in the help pop-up over the home.
+            // Every help page, shown in the help pop-up over the home, its gadgets checked as a screen's.
             TScreen_Home::SetUpScreen();
             TScreen_Help::OpenHelp();
             CheckHelp(language, guard.problems, [&](const std::string& what) {
                 const plat::PixmapPtr px = screensgl::Frame(width, height);
                 plat::SavePixmapPNG(*px, ShotFile(width, height, language, what));
+                guard.Screen(what);
             });
             TScreen_Help::CloseHelp();
             for (const std::string& p : guard.problems) out += "P " + p + "\n";
