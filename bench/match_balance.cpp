@@ -5,7 +5,8 @@
 //   tap        never;
 //   alternate  left and right in turn, one shot each;
 //   open       toward the open side, away from the opponent;
-//   nudge      toward the open side, but only while his aim marker is inside the side lines.
+//   nudge      toward the open side, but only while his aim marker is more than a margin inside the side
+//              lines (the margin is 0 unless an option sets it).
 // Headless logic, the game's default match (one set of three games), quick matches at the first stage of a draw.
 // Usage: bench_match_balance [matches per row] [seed] [cubes|models] [option ...]
 // (cubes: stand-in avatars, the logic alone.) Options:
@@ -13,6 +14,7 @@
 //   row=D/S        difficulty D (1 to 3) against a human of skill S; repeatable (default: 1/0 2/0 3/0 2/10 2/20)
 //   D.field=value  tries another difficulty table, D 1 to 3 and field ability, errors or playererrors
 //   root=FOLDER/   plays with another data root's tuning
+//   margin=N       the nudging player lets go of his key N units inside the side lines
 // Each row starts from the seed again, so a row gives the same figures whichever rows run with it.
 #include <array>
 #include <chrono>
@@ -140,7 +142,7 @@ void Tap(P& p) {
 }
 
 // One match; the human plays slot 0 or 1 by the match number so that both ends and both first servers count.
-void PlayMatch(const Row& row, Aim aim, int n, Tally& t) {
+void PlayMatch(const Row& row, Aim aim, float margin, int n, Tally& t) {
     const int hs = n % 2;
     std::array<std::shared_ptr<P>, 2> p;
     p[hs] = MakePlayer(130, "Human", row.humanSkill);
@@ -180,7 +182,8 @@ void PlayMatch(const Row& row, Aim aim, int n, Tally& t) {
             const float open = cpu.x > 0.0f ? -1.0f : 1.0f;
             if (aim == Aim::Alternate) dir = KeyToward(human, static_cast<float>(side));
             else if (aim == Aim::Open) dir = KeyToward(human, open);
-            else if (aim == Aim::Nudge && std::fabs(human.targetx) < M::gSideLine2) dir = KeyToward(human, open);
+            else if (aim == Aim::Nudge && std::fabs(human.targetx) < M::gSideLine2 - margin)
+                dir = KeyToward(human, open);
         }
         key.Set(dir);
         gGameTime += gUpdateMillis;
@@ -260,10 +263,13 @@ int main(int argc, char** argv) {
     if (!benchmatch::OpenCourtDisplay(seed)) return 1;
     std::vector<Player> players;
     std::vector<Row> rows;
+    float margin = 0.0f;
     for (int a = 4; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg.rfind("root=", 0) == 0) {
             gAppLoc = arg.substr(5);   // another data root
+        } else if (arg.rfind("margin=", 0) == 0) {
+            margin = std::strtof(arg.c_str() + 7, nullptr);
         } else if (arg.rfind("player=", 0) == 0) {
             const std::string name = arg.substr(7);
             const std::size_t before = players.size();
@@ -310,6 +316,7 @@ int main(int argc, char** argv) {
     };
     std::printf("match_balance: %d matches a row (1 set of 3 games), seed %d; scripted new players against the computer\n",
                 matches, seed);
+    if (margin != 0.0f) std::printf("the nudging player lets go %g inside the side lines\n", static_cast<double>(margin));
     std::printf("%-9s %4s %5s %4s | %-41s | %-41s | %6s %4s\n", "", "", "human", "cpu", "the human", "the computer",
                 "points", "un-");
     std::printf("%-9s %4s %5s %4s | %7s %6s %6s %6s %16s | %7s %6s %6s %6s %16s | %6s %4s\n", "player", "diff",
@@ -321,7 +328,7 @@ int main(int argc, char** argv) {
             SeedRnd(seed);
             Tally t;
             const auto t0 = std::chrono::steady_clock::now();
-            for (int n = 0; n < matches; ++n) PlayMatch(row, pl.aim, n, t);
+            for (int n = 0; n < matches; ++n) PlayMatch(row, pl.aim, margin, n, t);
             PrintRow(pl.name, row, t, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
     }
