@@ -430,7 +430,7 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
     for (const Case& c : {Case{"netheight", 0, 100, 1, 46, "Load variable: netheight = 46"},
                           Case{"servespeed", 0.5f, 1.64f, 1, 1.64f, "Tuning: servespeed 9 is outside 0.5 to 1.64; 1.64 is used"},
                           Case{"gravity", 0.05f, 2, 1, 0.05f, "Tuning: gravity -3 is outside"},
-                          Case{"swingwidth", 41, 1000, 130, 1000, "Tuning: swingwidth "},
+                          Case{"swingwidth", 41, 1000, 130, 1000, "Tuning: swingwidth 1e+300 is outside 41 to 1000; 1000 is used"},
                           Case{"bounce", 0.1f, 2, 0.7f, 0.7f, "no usable value for bounce"},
                           Case{"ballsize", 0.1f, 120, 10, 10, "no usable value for ballsize"},
                           Case{"gamespeed", 0.1f, 1, 1, 1, "no usable value for gamespeed"},
@@ -441,16 +441,19 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
         for (const auto& line : TuningLog()) found = found || line.find(c.logged) != std::string::npos;
         EXPECT_TRUE(found) << c.logged;
     }
+    // A missing file is one line naming it, however many keys are read from it.
     std::filesystem::remove(gAppLoc + "Settings/Engine.ini");
     TuningLog().clear();
     EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 0, 100, 46), 46.0f);
-    bool noFile = false, defaulted = false;
+    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("gravity", 0.05f, 2, 0.25f), 0.25f);
+    int tuningLines = 0;
     for (const auto& line : TuningLog()) {
-        noFile = noFile || line.find("Could not load variable: netheight") != std::string::npos;
-        defaulted = defaulted || line.find("no usable value for netheight") != std::string::npos;
+        if (line.find("Tuning: ") == std::string::npos) continue;
+        ++tuningLines;
+        EXPECT_NE(line.find("Tuning: Settings/Engine.ini could not be read; the shipped values are used"),
+                  std::string::npos) << line;
     }
-    EXPECT_TRUE(noFile);
-    EXPECT_TRUE(defaulted);
+    EXPECT_EQ(tuningLines, 1);
     AppLogMode(savedMode, savedCallback);
     gAppLoc = saved;
     gSaveLoc = savedUser;
