@@ -33,9 +33,9 @@ int TBall::UpdateFlight() {
         }
     }
     ballphysics::FrictionAndGravity(xvel, yvel, zvel, gFriction, gGravity, hitspeed);
-    if (!Finite()) return LeftEveryCourt();
     CheckNet();
     if (stadcollision == 0) CheckCollisions();
+    if (!Finite()) return LeftEveryCourt();   // the speed may overflow here, or in the stadium's rebound
     return 0;
 }
 

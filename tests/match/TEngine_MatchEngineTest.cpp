@@ -459,6 +459,35 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
     gSaveLoc = savedUser;
 }
 
+// The court lines take the file's values as they stand, across the whole range: a negative sideline puts the
+// +x line at that value and its twin opposite it.
+TEST(MatchTuning, CourtLinesTakeTheFileValuesAcrossTheirRange) {
+    const std::string saved = gAppLoc, savedUser = gSaveLoc;
+    gAppLoc = std::string(CV_TEST_BINARY_DIR) + "/match-tuning-lines/";
+    gSaveLoc = std::string(CV_TEST_BINARY_DIR) + "/no-user-root/";
+    std::filesystem::create_directories(gAppLoc + "Settings");
+    struct Lines {
+        const char* file;
+        float base, service, side;
+    };
+    for (const Lines& c : {Lines{"sideline=-700\nbaseline=0\nserviceline=99999\n", 0, 99999, -700},
+                           Lines{"sideline=-1e6\nbaseline=-5\nserviceline=2e5\n", 0, 99999, -99999},
+                           Lines{"sideline=1e6\nbaseline=1e6\nserviceline=-1\n", 99999, 0, 99999}}) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(gAppLoc + "Settings/Engine.ini", std::ios::binary | std::ios::trunc) << c.file;
+        TEngine_Match::LoadEngine();
+        EXPECT_FLOAT_EQ(TEngine_Match::gSideLine2, c.side);
+        EXPECT_FLOAT_EQ(TEngine_Match::gSideLine1, -c.side);
+        EXPECT_FLOAT_EQ(TEngine_Match::gBaseLine1, c.base);
+        EXPECT_FLOAT_EQ(TEngine_Match::gBaseLine2, -c.base);
+        EXPECT_FLOAT_EQ(TEngine_Match::gServiceLine1, c.service);
+        EXPECT_FLOAT_EQ(TEngine_Match::gServiceLine2, -c.service);
+    }
+    gAppLoc = saved;
+    gSaveLoc = savedUser;
+    TEngine_Match::LoadEngine();
+}
+
 // Every value the match reads, as the tuning file leaves it.
 std::vector<float> ReadAllTuning() {
     using M = TEngine_Match;

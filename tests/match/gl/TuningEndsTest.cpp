@@ -188,7 +188,6 @@ protected:
             ++run.steps;
             if (run.steps % kFrameEvery == 0 && gEngineMode == ENGINE_MATCH) M::Render(1.0f);
             CheckAll(run, p);
-            if (getenv("TE_DEBUG") && run.steps % 100 == 0) { const TBallPtr b = TBall::GetActiveBall(); std::printf("step %ld state %d server %d ball %d (%.0f %.0f %.0f) hitby %d p0 (%.0f %.0f) %s p1 (%.0f %.0f) %s\n", run.steps, M::state, M::server, b ? b->state : -1, b?b->x:0.f, b?b->y:0.f, b?b->z:0.f, b?b->lasthitby:-1, p[0]->x, p[0]->z, p[0]->GetStringState().c_str(), p[1]->x, p[1]->z, p[1]->GetStringState().c_str()); }
         }
         run.points = p[0]->totalpointswon + p[1]->totalpointswon;
         if (gEngineMode == ENGINE_MATCH) M::Quit(1);
