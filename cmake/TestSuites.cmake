@@ -31,8 +31,8 @@ endif()
 file(READ "${CV_SUITES_LIST}" suites)
 # Suites that run for a minute or more under the sanitizers (whole matches, mostly) start before the short
 # ones: left for the end, one of them ran alone on one core for minutes while the other cores sat idle.
-set(long_suites "test_match_gl:Table/SimulatedMatchCase" "test_match_gl:Court/TuningRange"
-    "test_match_gl:Ball/TuningRange" "test_match_gl:Player/TuningRange" "test_match_gl:PlayerAim/TuningRange"
+set(long_suites "test_match_gl:Table/SimulatedMatchCase" "test_match_gl:Court/TuningEnds"
+    "test_match_gl:Ball/TuningEnds" "test_match_gl:Player/TuningEnds"
     "test_shell_gl:GameLinksMatch"
     "test_screens_gl:LayoutFit" "test_match_gl:SimulatedMatch" "test_match_gl:MatchCourt"
     "test_minigames_karting:GameSpeed/KartRangeEnd" "test_minigames_karting:Pace/KartRangeEnd"

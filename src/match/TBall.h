@@ -12,8 +12,9 @@
 
 class TBall;
 
-// The bound on a flight's steps used only when the tuning gives no fall (gravity or time scale 0 or unreadable):
-// no flight could come down.
+// The bound on a flight's steps when the tuning gives no fall (gravity or time scale 0 or unreadable): no flight
+// could come down. The landing prediction looks no further ahead either: a ball flung up at millions of units a
+// step would otherwise take the one logic step for ever.
 inline constexpr long kStepsWithoutFall = 20000;
 using TBallPtr = std::shared_ptr<TBall>;
 
@@ -113,6 +114,8 @@ public:
     int UpdateFlight();
     // The rebound off the stadium, from the last collision pass.
     int CheckCollisions();
+    bool Finite() const;    // position and velocity are real numbers
+    int LeftEveryCourt();   // a flight gone past what a float holds: out, and the ball stopped
     // Flies a copy of the ball to its second bounce and records the first bounce, the highest points,
     // the smash point and the height at the next hitter. `playerHeight` is the player model's height.
     void UpdatePrediction(float playerHeight = 0.0f);

@@ -1,4 +1,6 @@
 // The flight step of a struck ball and its rebound off the stadium.
+#include <cmath>
+
 #include "engine3d/Commands_Display.h"
 #include "engine3d/TEntity.h"
 #include "match/TBall.h"
@@ -18,6 +20,7 @@ int TBall::UpdateFlight() {
     oldz = z;
     if (state != SERVED && state != INPLAY && state != DEAD) return 0;
     ballphysics::CurlAndMove(x, y, z, xvel, yvel, zvel, curl, hitspeed);
+    if (!Finite()) return LeftEveryCourt();
     if (y <= gBallSize) {
         y = gBallSize;
         yvel = -yvel * bouncehi;
@@ -32,6 +35,28 @@ int TBall::UpdateFlight() {
     ballphysics::FrictionAndGravity(xvel, yvel, zvel, gFriction, gGravity, hitspeed);
     CheckNet();
     if (stadcollision == 0) CheckCollisions();
+    if (!Finite()) return LeftEveryCourt();   // the speed may overflow here, or in the stadium's rebound
+    return 0;
+}
+
+bool TBall::Finite() const {
+    for (const float v : {x, y, z, xvel, yvel, zvel}) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+int TBall::LeftEveryCourt() {
+    // A ball sped up past what a float holds (a friction above 1 does that) is out, wherever the lines are; it
+    // stops where it last was, so that nothing after reads a position or speed that is not a number.
+    x = oldx;
+    y = oldy;
+    z = oldz;
+    xvel = yvel = zvel = 0.0f;
+    curl = 0.0f;
+    AppLog("Ball left every court");
+    if (state == SERVED || state == INPLAY) Out(1);
+    state = DEAD;
     return 0;
 }
 

@@ -9,15 +9,15 @@
 namespace {
 
 // An upper bound on the steps until a ball at height y, rising at vy, comes down to the ball size. The
-// vertical motion depends on gravity alone, so the bound is exact up to its margin and never cuts a real
-// flight short; with no fall it is the fixed bound above.
+// vertical motion depends on gravity alone, so the bound is exact up to its margin; it is never more than the
+// fixed bound, which no flight of a playable court comes near.
 long StepsToGround(float y, float vy, float hitspeed) {
     const double a = static_cast<double>(TBall::gGravity) * hitspeed * hitspeed;   // fall per step, per step
     const double u = static_cast<double>(vy) * hitspeed;
     const double h = std::fmax(0.0, static_cast<double>(y) - TBall::gBallSize);
     if (!(a > 0.0) || !std::isfinite(u) || !std::isfinite(h)) return kStepsWithoutFall;
     const double n = 2.0 * std::fabs(u) / a + std::sqrt(2.0 * h / a) + 8.0;
-    return n < 1e12 ? static_cast<long>(n) : static_cast<long>(1e12);
+    return n < static_cast<double>(kStepsWithoutFall) ? static_cast<long>(n) : kStepsWithoutFall;
 }
 
 }  // namespace
@@ -38,6 +38,8 @@ void TBall::UpdatePrediction(float playerHeight) {
         if (budget-- <= 0) break;
         const float prevY = py, prevVY = vy, prevZ = pz;
         ballphysics::CurlAndMove(px, py, pz, vx, vy, vz, curl, hitspeed);
+        // A copy sped past what a float holds comes down nowhere.
+        if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(pz)) break;
         if (py <= gBallSize) {
             py = gBallSize;
             vy = -vy * bouncehi;

@@ -30,4 +30,11 @@ inline void FrictionAndGravity(float& vx, float& vy, float& vz, float friction, 
     vy -= gravity * hitspeed;
 }
 
+// A court position as the whole number the line and target tests take, held to what an int holds: a ball
+// flung far off stays far off (and one that is no number at all is off every court).
+inline int CourtInt(float v) {
+    if (std::isnan(v)) return 2147483647;
+    return static_cast<int>(std::fmax(-2.0e9f, std::fmin(v, 2.0e9f)));
+}
+
 }  // namespace ballphysics

@@ -1,10 +1,12 @@
 // The umpire: bounces in or out, the net, lets, aces and second bounces, reported to the scoring.
+#include <algorithm>
 #include <cmath>
 
 #include "career/TCareerLinks.h"
 #include "career/TScreenMessage.h"
 #include "gui/qorpad.h"
 #include "match/TBall.h"
+#include "match/TBall_Physics.h"
 #include "match/TEngine_Match.h"
 #include "match/TTarget.h"
 #include "services/AppLog.h"
@@ -34,7 +36,7 @@ int TBall::CheckBounce() {
     }
     const float t = Tolerance();
     if (state != SERVED && state != INPLAY) return 0;
-    TTarget::CheckTargetHitAll(static_cast<int>(x), static_cast<int>(z));
+    TTarget::CheckTargetHitAll(ballphysics::CourtInt(x), ballphysics::CourtInt(z));
     // A first bounce on the hitter's own half never crossed the net: out, whatever the lines say. The
     // crossing may fall in this very step, before the net check has run.
     const bool crossed = netcrossed != 0 || (oldz < 0.0f && z > 0.0f) || (oldz > 0.0f && z < 0.0f);
@@ -123,8 +125,12 @@ int TBall::DoOutMessage() {
     // The notice stands over the ball on the screen; without the match camera there is nowhere to put it.
     float sx = 0.0f, sy = 0.0f;
     if (!ProjectWithMatchCamera(x, y, z, sx, sy)) return 0;
-    TScreenMessage::Create(static_cast<int>(sx), static_cast<int>(sy - 30.0f), GetLocaleText("OUT"), 1000, 0.2f,
-                           255, 255, 255);
+    // A ball far off the screen has its notice at the nearest edge (the projection may be no number at all).
+    const auto onScreen = [](float v, int size) {
+        return std::isnan(v) ? size / 2 : static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(size)));
+    };
+    TScreenMessage::Create(onScreen(sx, gScreenW), onScreen(sy - 30.0f, gScreenH), GetLocaleText("OUT"), 1000,
+                           0.2f, 255, 255, 255);
     return 0;
 }
 

@@ -172,6 +172,8 @@ int TBall::Hit(float tx, float tz, int shot, float curlIn, const Hitter* hitter)
         for (int pass = 0; pass < kCurlPasses; ++pass) {
             float lx = 0.0f, lz = 0.0f;
             CurlLanding(l.direction, l.power, l.up, curlIn, lx, lz);
+            // A flight sped past what a float holds lands nowhere: there is no miss to allow for.
+            if (!std::isfinite(wantx - lx) || !std::isfinite(wantz - lz)) break;
             sx += wantx - lx;
             sz += wantz - lz;
             l = LaunchToward(*this, tx, tz, sx, sz, shot, hitter);

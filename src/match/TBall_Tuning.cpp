@@ -18,20 +18,16 @@ using M = TEngine_Match;
 }  // namespace
 
 int TBall::LoadEngine() {
-    // Past the ends held here one side wins every point and a tie-break never ends: a ball too big, too lively
-    // or too dead to return, a flight too light, too heavy or too braked for a serve to land in, a serve hit
-    // too high or too hard. A friction above 1 also speeds the ball up without end, past what a number holds.
-    // Serves harder than 1.64 win every point at some speeds and not at others: the end sits below the first.
-    gBallSize = M::Tuning("ballsize", 0.1f, 120.0f, 10.0f);
-    gFriction = M::Tuning("ballfriction", 0.95f, 1.01f, 0.997f);
-    gGravity = M::Tuning("gravity", 0.05f, 2.0f, 0.25f);
-    gBounce = M::Tuning("bounce", 0.1f, 2.0f, 0.7f);
+    gBallSize = M::Tuning("ballsize", 0.1f, 500.0f, 10.0f);
+    gFriction = M::Tuning("ballfriction", 0.01f, 100.0f, 0.997f);
+    gGravity = M::Tuning("gravity", 0.01f, 100.0f, 0.25f);
+    gBounce = M::Tuning("bounce", 0.01f, 100.0f, 0.7f);
     gShotHeight_Normal = M::Tuning("shotheight_normal", 0.0f, 500.0f, 6.0f);
     gShotHeight_TopSpin = M::Tuning("shotheight_topspin", 0.0f, 500.0f, 7.0f);
     gShotHeight_Slice = M::Tuning("shotheight_slice", 0.0f, 500.0f, 4.0f);
     gShotHeight_Lob = M::Tuning("shotheight_lob", 0.0f, 500.0f, 14.0f);
-    gShotHeight_Serve = M::Tuning("shotheight_serve", 0.0f, 20.0f, 0.0f);
-    gServeSpeed = M::Tuning("servespeed", 0.5f, 1.64f, 1.1f);
+    gShotHeight_Serve = M::Tuning("shotheight_serve", 0.0f, 500.0f, 0.0f);
+    gServeSpeed = M::Tuning("servespeed", 0.5f, 2.0f, 1.1f);
     gSliceSpeed = M::Tuning("slicespeed", 0.5f, 2.0f, 0.9f);
     gTopSpinSpeed = M::Tuning("topspinspeed", 0.5f, 2.0f, 1.05f);
 

@@ -142,8 +142,7 @@ int TEngine_Match::SetUp() {
     PointEntity(camera, ground, 0);
     PointEntity(light, ground, 0);
 
-    // A net above 100 units stops the serves: the receiver wins every point and a tie-break never ends.
-    const float h = Tuning("netheight", 0, 100, 46);
+    const float h = Tuning("netheight", 0, 99999, 46);
     net = Cube(810, h - 10, 2.5f);
     PositionEntity(net, 0, h - 10, 0);
     EntityFX(net, gEntityFX);
@@ -187,15 +186,11 @@ int TEngine_Match::LoadEngine() {
     const Options o = GetOptions();
     camview = o.camview;
     LoadCamSettings(camview);
-    // Past these ends one side wins every point and a tie-break never ends: no serve lands in (a service line
-    // near the net, a negative sideline, the servers far back behind a distant baseline) or no return does (a
-    // baseline near the net); a sideline at the far end of its range adds walks of minutes to every point.
-    // Below a baseline of 600 such courts come and go from one value to the next: the end sits past the last.
-    gBaseLine1 = Tuning("baseline", 600, 3500, 1190);
+    gBaseLine1 = Tuning("baseline", 0, 99999, 1190);
     gBaseLine2 = -gBaseLine1;
-    gServiceLine1 = Tuning("serviceline", 200, 99999, 640);
+    gServiceLine1 = Tuning("serviceline", 0, 99999, 640);
     gServiceLine2 = -gServiceLine1;
-    gSideLine2 = Tuning("sideline", 0, 90000, 412);
+    gSideLine2 = Tuning("sideline", -99999, 99999, 412);
     gSideLine1 = -gSideLine2;
     SetGameSpeed(o.difficulty);
     SetUpCollisions();

@@ -65,9 +65,6 @@ constexpr auto Key = &TEngine_Match::Tuning;
 }  // namespace
 
 int TVirodo_Player::LoadEngine() {
-    // Past the ends held here the server wins every point and a tie-break never ends: strokes too slow to
-    // meet the serve (no animation runs at all at 0), no width to swing at it or no look ahead at its path.
-    // Below the low ends such values are scattered among ones that play: each end sits past the last seen.
     gAcceleration = Key("acceleration", 0.1f, 100.0f, 1.3f);
     gFriction = Key("playerfriction", 0.01f, 1.0f, 0.86f);
     gMaximumSpeed = Key("maximumspeed", 1.0f, 1000.0f, 13.0f);
@@ -75,9 +72,9 @@ int TVirodo_Player::LoadEngine() {
     gPlayerGroove = Key("playergroove", 0.0f, 1.0f, 0.15f);
     gTargetGroove = Key("targetgroove", 0.0f, 1.0f, 0.12f);
     gCollisionDist = Key("collisiondist", 0.0f, 100.0f, 3.0f);
-    gSwingWidth = static_cast<int>(Key("swingwidth", 41.0f, 1000.0f, 130.0f));
-    gAnimSpeed = Key("animspeed", 0.35f, 100.0f, 1.0f);
-    gBallAnticipation = Key("ballanticipation", 13.0f, 100.0f, 20.0f);
+    gSwingWidth = static_cast<int>(Key("swingwidth", 0.0f, 1000.0f, 130.0f));
+    gAnimSpeed = Key("animspeed", 0.0f, 100.0f, 1.0f);
+    gBallAnticipation = Key("ballanticipation", 0.0f, 100.0f, 20.0f);
     gShowTarget = static_cast<int>(Key("showtarget", 0.0f, 1.0f, 1.0f));
     gPlayerMaxError = static_cast<int>(Key("playermaxerror", 0.0f, 1000.0f, 0.0f));
     gComMaxError = static_cast<int>(Key("commaxerror", 0.0f, 1000.0f, 17.0f));

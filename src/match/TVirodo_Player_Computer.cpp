@@ -9,6 +9,7 @@
 #include "engine3d/TEntity.h"
 #include "gui/TQorPad.h"
 #include "match/TBall.h"
+#include "match/TBall_Physics.h"
 #include "match/TEngine_Match.h"
 #include "services/LineIntersection.h"
 #include "services/Random.h"
@@ -71,8 +72,8 @@ int TVirodo_Player::UpdateJoypadInputCPU() {
         // Chase the opponent's shot.
         GetHittingPositionCPU(ball.get());
         if (ball->state != TBall::DEAD &&
-            ball->CheckBouncePositionIn(static_cast<int>(ball->firstbouncex), static_cast<int>(ball->firstbouncez)) ==
-                1) {
+            ball->CheckBouncePositionIn(ballphysics::CourtInt(ball->firstbouncex),
+                                        ballphysics::CourtInt(ball->firstbouncez)) == 1) {
             const float sw = static_cast<float>(3 * gSwingWidth);
             const TInterceptPoint cross =
                 GetLineIntercept(x - sw, z, x + sw, z, ball->x, ball->z, ball->x + ball->xvel * gBallAnticipation,

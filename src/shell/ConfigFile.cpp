@@ -72,6 +72,11 @@ Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase 
 
 std::string ConfigFilePath(const std::string& path) { return CompletePath(path); }
 
+bool ConfigFileReadable(const std::string& path) {
+    ConfigFileHold::Text scratch;
+    return ConfigFileHold::Get(CompletePath(path), scratch).opened;
+}
+
 float LoadVariable(const std::string& path, const std::string& key, float min, float max) {
     const std::string full = CompletePath(path);
     const std::string lowerKey = LowerLatin1(plat::Utf8ToLatin1(key));
@@ -93,7 +98,7 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
 }
 
 float LoadVariableOr(const std::string& path, const std::string& key, float min, float max, float fallback,
-                     bool* found) {
+                     bool* found, double* asRead) {
     const std::string full = CompletePath(path);
     const std::string lowerKey = LowerLatin1(plat::Utf8ToLatin1(key));
     const std::string keyText = plat::Latin1ToUtf8(lowerKey);
@@ -107,6 +112,7 @@ float LoadVariableOr(const std::string& path, const std::string& key, float min,
         number = end != text && std::isfinite(read);
     }
     if (found) *found = number;
+    if (asRead) *asRead = number ? read : static_cast<double>(fallback);
     if (!number) {
         AppLog("Could not load variable: " + keyText + ", default " + RealToString(fallback));
         return Clamp(fallback, min, max);

@@ -10,9 +10,12 @@ std::string ConfigFilePath(const std::string& path);
 // The value of key clamped to min..max (max wins when min > max); 0 clamped when missing or unreadable.
 float LoadVariable(const std::string& path, const std::string& key, float min, float max);
 // The same, but a key the file lacks, a value that is not a finite number, or a file that cannot be read
-// gives fallback (logged); *found, when given, tells whether the file supplied the value.
+// gives fallback (logged); *found, when given, tells whether the file supplied the value, and *asRead its
+// value as written, before the range and a float's own limits held it.
 float LoadVariableOr(const std::string& path, const std::string& key, float min, float max, float fallback,
-                     bool* found = nullptr);
+                     bool* found = nullptr, double* asRead = nullptr);
+// Whether the file a reader of path opens can be read.
+bool ConfigFileReadable(const std::string& path);
 // The lower-cased, untrimmed value text of key; empty when missing or unreadable.
 std::string LoadVariableString(const std::string& path, const std::string& key);
 // The same with the letter case of the value kept (folder names).

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "services/AppLog.h"
 #include "shell/ConfigFile.h"
@@ -79,6 +80,20 @@ bool IsHexColour(const std::string& text) {
     return true;
 }
 
+// Whether the tuning file can be read. One that cannot is logged once, not once for each of its keys, until
+// it reads again. Start-up reads some files before the log can be on: the lines wait for it.
+bool Readable(const std::string& file, const std::string& path) {
+    static std::set<std::string> unreadable;
+    if (ConfigFileReadable(path)) {
+        unreadable.erase(path);
+        return true;
+    }
+    if (unreadable.insert(path).second) {
+        AppLogKept("Tuning: " + file + " could not be read; the shipped values are used");
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> ShippedTuningValues() {
@@ -95,18 +110,17 @@ std::string ShippedTuning(const std::string& key) {
 }
 
 float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped) {
-    bool found = false;
-    // Read without the range, so that a value outside it is reported as such.
     const std::string path = !file.empty() && file[0] == '/' ? file : gAppLoc + file;
-    const float read = LoadVariableOr(path, key, -FLT_MAX, FLT_MAX, shipped, &found);
-    // Start-up reads some of these before the log can be on: the lines wait for it.
+    if (!Readable(file, path)) return shipped;
+    bool found = false;
+    double read = 0.0;
+    const float held = LoadVariableOr(path, key, min, max, shipped, &found, &read);
     if (!found) {
         AppLogKept("Tuning: no usable value for " + key + " in " + file + "; the shipped " + Short(shipped) +
                    " is used");
         return shipped;
     }
-    const float held = std::clamp(read, min, max);
-    if (held != read) {
+    if (read < static_cast<double>(min) || read > static_cast<double>(max)) {
         AppLogKept("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) +
                    "; " + Short(held) + " is used");
     }
@@ -119,6 +133,7 @@ float EngineTuning(const std::string& key, float min, float max) {
 }
 
 std::string EngineTuningColour(const std::string& key) {
+    if (!Readable(kEngineFile, gAppLoc + kEngineFile)) return ShippedTuning(key);
     const std::string read = LoadVariableString(gAppLoc + kEngineFile, key);
     if (IsHexColour(read)) return read;
     const std::string shipped = ShippedTuning(key);

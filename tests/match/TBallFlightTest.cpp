@@ -137,6 +137,16 @@ TEST_F(BallFlightTest, PredictionEndsWithoutGravityAndForABallAtRest) {
     EXPECT_EQ(rest->peaky1, 0.0f);
     EXPECT_EQ(rest->peaky2, 0.0f);
     EXPECT_EQ(rest->predictedY, 0.0f);
+
+    // Flung up at ten billion units a step (the stadium turns a runaway ball's pace upward): it would stay up
+    // for tens of billions of steps; the prediction looks a bounded way ahead and returns.
+    auto flung = TBall::New();
+    flung->y = 500.0f;
+    flung->yvel = 1.0e10f;
+    flung->hitspeed = 1.0f;
+    flung->bouncehi = 0.7f;
+    flung->UpdatePrediction();
+    EXPECT_EQ(flung->firstbouncex, 0.0f);
 }
 
 }  // namespace

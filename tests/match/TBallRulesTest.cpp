@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,29 @@ TEST_F(BallRulesTest, AfterThePointOnlyKillsTheBall) {
     EXPECT_EQ(M::points, (std::array<int, 2>{0, 0}));
     EXPECT_TRUE(TakeNotices().empty());
     EXPECT_EQ(P(0).unforcederrors, 0);
+}
+
+// A tuning that speeds the ball up at every step (a friction above 1) flings it past what a float holds: it
+// has left every court, so the point ends as for a ball out, and the ball stops at its last real position.
+TEST_F(BallRulesTest, BallSpedPastWhatAFloatHoldsIsOut) {
+    const float friction = TBall::gFriction;
+    TBall::gFriction = 100.0f;
+    auto ball = Ball(TBall::INPLAY, 100, 900);
+    ball->y = ball->oldy = 300.0f;
+    ball->hitspeed = 1.0f;
+    ball->zvel = 3.0e37f;
+    long steps = 0;
+    while (ball->state == TBall::INPLAY && steps < 10) {
+        ball->UpdateFlight();
+        ++steps;
+    }
+    TBall::gFriction = friction;
+    EXPECT_EQ(ball->state, TBall::DEAD);
+    EXPECT_EQ(M::points, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(P(0).unforcederrors, 1);
+    for (const float v : {ball->x, ball->y, ball->z, ball->xvel, ball->yvel, ball->zvel}) EXPECT_TRUE(std::isfinite(v));
+    ball->UpdatePrediction(180.0f);
+    EXPECT_TRUE(std::isfinite(ball->firstbouncex) && std::isfinite(ball->firstbouncez));
 }
 
 TEST_F(BallRulesTest, FirstServeFaultInADrillReplaysTheServeSilently) {

@@ -430,7 +430,7 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
     for (const Case& c : {Case{"netheight", 0, 100, 1, 46, "Load variable: netheight = 46"},
                           Case{"servespeed", 0.5f, 1.64f, 1, 1.64f, "Tuning: servespeed 9 is outside 0.5 to 1.64; 1.64 is used"},
                           Case{"gravity", 0.05f, 2, 1, 0.05f, "Tuning: gravity -3 is outside"},
-                          Case{"swingwidth", 41, 1000, 130, 1000, "Tuning: swingwidth "},
+                          Case{"swingwidth", 41, 1000, 130, 1000, "Tuning: swingwidth 1e+300 is outside 41 to 1000; 1000 is used"},
                           Case{"bounce", 0.1f, 2, 0.7f, 0.7f, "no usable value for bounce"},
                           Case{"ballsize", 0.1f, 120, 10, 10, "no usable value for ballsize"},
                           Case{"gamespeed", 0.1f, 1, 1, 1, "no usable value for gamespeed"},
@@ -441,19 +441,51 @@ TEST(MatchTuning, HeldToItsRangeWithTheDefaultForAMissingOrUnreadableValue) {
         for (const auto& line : TuningLog()) found = found || line.find(c.logged) != std::string::npos;
         EXPECT_TRUE(found) << c.logged;
     }
+    // A missing file is one line naming it, however many keys are read from it.
     std::filesystem::remove(gAppLoc + "Settings/Engine.ini");
     TuningLog().clear();
     EXPECT_FLOAT_EQ(TEngine_Match::Tuning("netheight", 0, 100, 46), 46.0f);
-    bool noFile = false, defaulted = false;
+    EXPECT_FLOAT_EQ(TEngine_Match::Tuning("gravity", 0.05f, 2, 0.25f), 0.25f);
+    int tuningLines = 0;
     for (const auto& line : TuningLog()) {
-        noFile = noFile || line.find("Could not load variable: netheight") != std::string::npos;
-        defaulted = defaulted || line.find("no usable value for netheight") != std::string::npos;
+        if (line.find("Tuning: ") == std::string::npos) continue;
+        ++tuningLines;
+        EXPECT_NE(line.find("Tuning: Settings/Engine.ini could not be read; the shipped values are used"),
+                  std::string::npos) << line;
     }
-    EXPECT_TRUE(noFile);
-    EXPECT_TRUE(defaulted);
+    EXPECT_EQ(tuningLines, 1);
     AppLogMode(savedMode, savedCallback);
     gAppLoc = saved;
     gSaveLoc = savedUser;
+}
+
+// The court lines take the file's values as they stand, across the whole range: a negative sideline puts the
+// +x line at that value and its twin opposite it.
+TEST(MatchTuning, CourtLinesTakeTheFileValuesAcrossTheirRange) {
+    const std::string saved = gAppLoc, savedUser = gSaveLoc;
+    gAppLoc = std::string(CV_TEST_BINARY_DIR) + "/match-tuning-lines/";
+    gSaveLoc = std::string(CV_TEST_BINARY_DIR) + "/no-user-root/";
+    std::filesystem::create_directories(gAppLoc + "Settings");
+    struct Lines {
+        const char* file;
+        float base, service, side;
+    };
+    for (const Lines& c : {Lines{"sideline=-700\nbaseline=0\nserviceline=99999\n", 0, 99999, -700},
+                           Lines{"sideline=-1e6\nbaseline=-5\nserviceline=2e5\n", 0, 99999, -99999},
+                           Lines{"sideline=1e6\nbaseline=1e6\nserviceline=-1\n", 99999, 0, 99999}}) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(gAppLoc + "Settings/Engine.ini", std::ios::binary | std::ios::trunc) << c.file;
+        TEngine_Match::LoadEngine();
+        EXPECT_FLOAT_EQ(TEngine_Match::gSideLine2, c.side);
+        EXPECT_FLOAT_EQ(TEngine_Match::gSideLine1, -c.side);
+        EXPECT_FLOAT_EQ(TEngine_Match::gBaseLine1, c.base);
+        EXPECT_FLOAT_EQ(TEngine_Match::gBaseLine2, -c.base);
+        EXPECT_FLOAT_EQ(TEngine_Match::gServiceLine1, c.service);
+        EXPECT_FLOAT_EQ(TEngine_Match::gServiceLine2, -c.service);
+    }
+    gAppLoc = saved;
+    gSaveLoc = savedUser;
+    TEngine_Match::LoadEngine();
 }
 
 // Every value the match reads, as the tuning file leaves it.

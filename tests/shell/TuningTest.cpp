@@ -106,8 +106,14 @@ TEST_F(TuningFallback, MissingEmptyOrUnreadableFilesGiveTheShippedValues) {
         EXPECT_EQ(static_cast<int>(EngineTuning("gamestartyear", 0, 2222)), 2027);
         EXPECT_EQ(static_cast<int>(EngineTuning("updatespersecond", 10, 120)), 60);
         EXPECT_EQ(static_cast<int>(EngineTuning("gymenergycost_9", 0, 100)), 30);
-        EXPECT_TRUE(Logged("Tuning: no usable value for retirementage in Settings/Engine.ini; the shipped 35 is used"));
-        EXPECT_TRUE(Logged("Tuning: no usable colour for coltext in Settings/Engine.ini; the shipped FFFFFF is used"));
+        if (c.write) {
+            EXPECT_TRUE(Logged("Tuning: no usable value for retirementage in Settings/Engine.ini; the shipped 35 is used"));
+            EXPECT_TRUE(Logged("Tuning: no usable colour for coltext in Settings/Engine.ini; the shipped FFFFFF is used"));
+        } else {
+            // One line for the file, none for each key.
+            EXPECT_TRUE(Logged("Tuning: Settings/Engine.ini could not be read; the shipped values are used"));
+            EXPECT_FALSE(Logged("no usable"));
+        }
     }
 }
 
