@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "../tests/match/MatchStandIns.h"
+#include "../tests/match/ScriptedTapper.h"
 #include "MatchCourtDisplay.h"
 #include "career/TFixture.h"
 #include "career/TScreenMessage.h"
@@ -135,12 +136,6 @@ int KeyToward(const P& human, float courtDir) {
     return turned ? -dir : dir;
 }
 
-void Tap(P& p) {
-    if (p.qorpad) {
-        if (TQorPadButton* b = p.qorpad->GetButton(1)) b->gHits = 1;
-    }
-}
-
 // One match; the human plays slot 0 or 1 by the match number so that both ends and both first servers count.
 void PlayMatch(const Row& row, Aim aim, float margin, int n, Tally& t) {
     const int hs = n % 2;
@@ -155,26 +150,13 @@ void PlayMatch(const Row& row, Aim aim, float margin, int n, Tally& t) {
     P& human = *p[hs];
     P& cpu = *p[1 - hs];
     HeldKey key;
+    matchtest::ScriptedTapper tapper;
     bool aiming = false;
     int side = 1;        // the alternating player's next side
-    float goal = 0.0f;   // the serve power the human's tap lands at, as a share of the meter
     long steps = 0, lastPoint = 0;
     int points = 0, cpuErrors = 0, humanErrors = 0;
     while (gEngineMode == ENGINE_MATCH && steps < 2000000) {
-        const TBallPtr ball = TBall::GetActiveBall();
-        const bool rally = M::state == M::INPLAY && ball && ball->state != TBall::DEAD && ball->lasthitby == cpu.id;
-        if (M::state == M::SERVICE && M::server == hs && M::CheckPlayersReady() == 1) {
-            const bool tossing = ball && ball->state == TBall::TOSS;
-            if (!tossing && human.mesh && human.mesh->Animating() == 0) {
-                Tap(human);   // bounce the ball, then the toss follows
-                goal = static_cast<float>(Rnd(0.5, 1.4));
-            } else if (tossing && TBall::servepower == 0.0f && ball->mesh && human.mesh) {
-                const float v = ball->mesh->AnimTime() * human.mesh->AnimTime() / 10.0f / TBall::maxservepower;
-                if (v >= goal) Tap(human);
-            }
-        } else if (rally) {
-            Tap(human);
-        }
+        const bool rally = tapper.Step(human, hs, cpu);
         if (rally && !aiming) side = -side;   // a new shot to aim
         aiming = rally;
         int dir = 0;
