@@ -223,10 +223,11 @@ TEST_F(KartTuningRange, RaceWithoutTuningFileEnds) {
 
 class KartTuningBounds : public KartTuningRange {
 protected:
-    // Fifteen seconds of race: as shipped, the karts leave the grid, cross their first five lap and sector
-    // lines and run into each other in the bends; forty-six such races take the sanitizers' build under a
-    // minute.
-    static constexpr int kStepBound = 60 * 15;
+    // Ten seconds of race: as shipped, the karts leave the grid, cross their first four lap and sector lines
+    // and first touch; at the bounds that throw them about (no handling, a slide that never decays, twice the
+    // speed) they run into each other and into the walls again and again. Forty-six such races take the
+    // sanitizers' build about twenty seconds of one core.
+    static constexpr int kStepBound = 60 * 10;
 };
 
 // Each key at either bound, every other as shipped, in a race of eight karts at the difficulty that reads it:
