@@ -1,7 +1,8 @@
 // Kart races: a full 8-kart race on Kart_Track_01 simulated headless (every kart under the computer's
 // rules), a season of races with the shipped tuning at every difficulty (does every race end, and how long
 // does it take), and frames per second of the 8-kart race view at 800x600 and 1024x768 offscreen.
-//   bench_karting_race [races [count]] [view]   (no argument: all three; count defaults to 200)
+//   bench_karting_race [full] [races [count]] [view]   (no argument: all three; count defaults to 200)
+//   bench_karting_race trace <race> <kart>   replays one race of the season, printing that kart every second
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "platform/ImageFont.h"
 #include "services/Locale.h"
 #include "services/Random.h"
+#include "shell/Drawing.h"
 #include "shell/EmbeddedFiles.h"
 #include "shell/GameClock.h"
 #include "shell/Globals.h"
@@ -35,6 +37,7 @@ public:
     int Difficulty() override { return difficulty; }
 };
 BenchLinks* gBenchLinks = nullptr;
+int gTraceKart = 0;   // the driver whose kart is printed every second of game time; 0 none
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -64,6 +67,9 @@ struct Unfinished {
 struct Raced {
     bool ended = false;
     double seconds = 0.0;   // game time from the start to the end, or to the bound
+    double longestGap = 0.0;   // the longest a kart still racing went from one line to the next, in seconds
+    int gapDriver = 0;
+    int gapLine = 0;           // the last line it had crossed
     std::vector<Unfinished> stuck;
 };
 
@@ -87,7 +93,22 @@ Raced RaceOnce(int race, int difficulty, int seed, double bound) {
         TEngine_Driving::Update();
         for (const TCarPtr& car : TCar::list) {
             const int id = car->mydriver ? std::clamp(car->mydriver->id, 0, 8) : 0;
+            if (id == gTraceKart && step % 60 == 0) {
+                int near = 0;
+                for (const TCarPtr& o : TCar::list) near += o != car && GetDistance(car->x, car->y, o->x, o->y) < 60.0f;
+                std::printf("  %6.1f s kart %d at (%.0f, %.0f) heading %.0f speed %.2f on %s, lap %d line %d, "
+                            "waypoint %d (%.0f deg off), %d karts within 60\n",
+                            (gGameTime - start) / 1000.0, id, car->x, car->y, car->direction, car->speed,
+                            TCar::GetTerrainString(car->terrain).c_str(), car->lapscomplete, car->lastwayline,
+                            car->nextwp ? car->nextwp->id : 0, car->dir2wp, near);
+            }
             const int seen = car->lapscomplete * 100 + car->lastwayline;
+            const double gap = (gGameTime - lastLine[static_cast<size_t>(id)]) / 1000.0;
+            if (!car->RaceIsOver() && gap > out.longestGap) {
+                out.longestGap = gap;
+                out.gapDriver = id;
+                out.gapLine = car->lastwayline;
+            }
             if (seen != lineSeen[static_cast<size_t>(id)]) {
                 lineSeen[static_cast<size_t>(id)] = seen;
                 lastLine[static_cast<size_t>(id)] = gGameTime;
@@ -118,17 +139,23 @@ Raced RaceOnce(int race, int difficulty, int seed, double bound) {
 
 // `count` races over the three difficulties in turn, each with a seed of its own, bounded at an hour of game
 // time; the figures of each difficulty, and every kart left unfinished.
-void RaceSeason(int count) {
+void RaceSeason(int first, int count) {
     constexpr double kBound = 3600.0;
     std::vector<double> times[4];
     int races[4] = {0, 0, 0, 0};
+    Raced longest[4];
+    int longestRace[4] = {0, 0, 0, 0};
     std::vector<Unfinished> stuck;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const int difficulty = 1 + i % 3;
         const Raced r = RaceOnce(i, difficulty, 7001 + 13 * i, kBound);
         ++races[difficulty];
         if (r.ended) times[difficulty].push_back(r.seconds);
+        if (r.longestGap > longest[difficulty].longestGap) {
+            longest[difficulty] = r;
+            longestRace[difficulty] = i;
+        }
         stuck.insert(stuck.end(), r.stuck.begin(), r.stuck.end());
         for (const Unfinished& u : r.stuck) {
             std::printf("  race %d (difficulty %d, seed %d): kart %d unfinished at (%.0f, %.0f) on %s, %d laps, "
@@ -145,6 +172,8 @@ void RaceSeason(int count) {
         const double median = t.empty() ? 0.0 : t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
         std::printf("  difficulty %d, %d karts: %d races, %zu finished, race time median %.1f s, slowest %.1f s\n", d,
                     TEngine_Driving::KartCount(d), races[d], t.size(), median, t.empty() ? 0.0 : t.back());
+        std::printf("    longest a racing kart went between two lines: %.1f s (race %d, kart %d, after line %d)\n",
+                    longest[d].longestGap, longestRace[d], longest[d].gapDriver, longest[d].gapLine);
     }
     std::printf("  karts unfinished at the bound: %zu\n", stuck.size());
 }
@@ -153,6 +182,7 @@ void RaceSeason(int count) {
 int main(int argc, char** argv) {
     bool runFull = argc < 2, runSeason = argc < 2, runView = argc < 2;
     int count = 200;
+    int traceRace = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "races") {
@@ -160,6 +190,9 @@ int main(int argc, char** argv) {
             if (i + 1 < argc && std::atoi(argv[i + 1]) > 0) count = std::atoi(argv[++i]);
         } else if (a == "view") {
             runView = true;
+        } else if (a == "trace" && i + 2 < argc) {
+            traceRace = std::atoi(argv[++i]);
+            gTraceKart = std::atoi(argv[++i]);
         } else if (a == "full") {
             runFull = true;
         }
@@ -194,7 +227,11 @@ int main(int argc, char** argv) {
                     steps, steps / 60.0, gTrack->mode == 1 ? " - NOT FINISHED" : "");
         if (gTrack->mode == 1) gTrack->Quit();
     }
-    if (runSeason) RaceSeason(count);
+    if (gTraceKart > 0) {
+        RaceSeason(traceRace, 1);
+        return 0;
+    }
+    if (runSeason) RaceSeason(0, count);
     if (!runView) return 0;
 
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}}) {
