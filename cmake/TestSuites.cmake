@@ -35,10 +35,7 @@ set(long_suites "test_match_gl:Table/SimulatedMatchCase" "test_match_gl:Court/Tu
     "test_match_gl:Ball/TuningEnds" "test_match_gl:Player/TuningEnds"
     "test_shell_gl:GameLinksMatch"
     "test_screens_gl:LayoutFit" "test_match_gl:SimulatedMatch" "test_match_gl:MatchCourt"
-    "test_minigames_karting:GameSpeed/KartRangeEnd" "test_minigames_karting:Pace/KartRangeEnd"
-    "test_minigames_karting:Grip/KartRangeEnd" "test_minigames_karting:Side/KartRangeEnd"
-    "test_minigames_karting:Rear/KartRangeEnd" "test_minigames_karting:Front/KartRangeEnd"
-    "test_minigames_karting:Cornering/KartRangeEnd" "test_minigames_karting:KartTuningRange"
+    "test_minigames_karting:KartTuningBounds" "test_minigames_karting:KartTuningRange"
     "test_minigames_karting:KartRace" "test_match:PlayerContactTest")
 foreach(suite IN LISTS suites)
   set(name "${CV_SUITES_NAME}:${suite}")

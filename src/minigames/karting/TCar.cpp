@@ -48,21 +48,18 @@ int TCar::Create(int controller, const TDriverPtr& driver, const std::string& mo
     car->y = car->oldy = static_cast<float>(parky);
     parkx += 40;
     parky = parky == 600 ? 660 : 600;
-    // A circle larger than its group's limit blocks a computer kart's way, and a race of eight karts at the
-    // hardest difficulty no longer ends within ten minutes.
     struct Group {
         const char* name;
         TCollCirclePtr* left;
         TCollCirclePtr* right;
         float dist, angle, size;   // the shipped values
-        float maxsize;
-    } groups[] = {{"front", &car->coll_fleft, &car->coll_fright, 3.0f, 15.0f, 1.0f, 100.0f},
-                  {"side", &car->coll_left, &car->coll_right, 0.0f, 70.0f, 0.0f, 62.0f},
-                  {"rear", &car->coll_rleft, &car->coll_rright, 2.0f, 165.0f, 1.0f, 100.0f}};
+    } groups[] = {{"front", &car->coll_fleft, &car->coll_fright, 3.0f, 15.0f, 1.0f},
+                  {"side", &car->coll_left, &car->coll_right, 0.0f, 70.0f, 0.0f},
+                  {"rear", &car->coll_rleft, &car->coll_rright, 2.0f, 165.0f, 1.0f}};
     for (const Group& g : groups) {
         const float dist = TEngine_Driving::Tuning(std::string("collisioncheckdist_") + g.name, 0.0f, 100.0f, g.dist);
         const float angle = TEngine_Driving::Tuning(std::string("collisionangle_") + g.name, 0.0f, 360.0f, g.angle);
-        const float size = TEngine_Driving::Tuning(std::string("collisionsize_") + g.name, 0.0f, g.maxsize, g.size);
+        const float size = TEngine_Driving::Tuning(std::string("collisionsize_") + g.name, 0.0f, 100.0f, g.size);
         *g.left = TCollCircle::Create(dist, -angle, size);
         *g.right = TCollCircle::Create(dist, angle, size);
     }

@@ -79,18 +79,17 @@ float TEngine_Driving::Tuning(const std::string& key, float min, float max, floa
 }
 
 void TEngine_Driving::ReadTuning() {
-    // Each range holds the values that, one key at a time and the others as shipped, still let a race of
-    // eight karts over three laps at the hardest difficulty (a difficulty's own speed at that difficulty) end
-    // within ten minutes of race. Past the narrowed ends the karts are too slow for that, or one of them is
-    // left stuck. A missing file or key takes the shipped value.
-    CHANDLING_STANDARD = Tuning("handling_standard", 0.08f, 10.0f, 3.0f);
-    CACCEL_STANDARD = Tuning("accel_standard", 0.022f, 1.0f, 0.19f);
+    // Each key is held to its own bounds. What a value inside them does to a race (karts that crawl, slide or
+    // stick) is the file's business; the driving step keeps its arithmetic sound at either end. A missing file
+    // or key, or a value that is no number, takes the shipped value.
+    CHANDLING_STANDARD = Tuning("handling_standard", 0.0f, 10.0f, 3.0f);
+    CACCEL_STANDARD = Tuning("accel_standard", 0.0f, 1.0f, 0.19f);
     CTOPSPEED_STANDARD = Tuning("topspeed_standard", 5.0f, 15.0f, 7.5f);
     CCOMSPEED_EASY = Tuning("comspeed_easy", 500.0f, 10000.0f, 1200.0f);
     CCOMSPEED_NORMAL = Tuning("comspeed_normal", 500.0f, 10000.0f, 1500.0f);
     CCOMSPEED_HARD = Tuning("comspeed_hard", 500.0f, 10000.0f, 2000.0f);
-    CDRIFT = Tuning("drift", 0.0f, 0.985f, 0.9f);
-    CFRIC_TARMAC = Tuning("fric_tarmac", 0.855f, 1.0f, 0.98f);
+    CDRIFT = Tuning("drift", 0.0f, 1.0f, 0.9f);
+    CFRIC_TARMAC = Tuning("fric_tarmac", 0.0f, 1.0f, 0.98f);
     CFRIC_RUMBLE = Tuning("fric_rumble", 0.0f, 1.0f, 0.965f);
     CFRIC_GRASS = Tuning("fric_grass", 0.0f, 1.0f, 0.93f);
 }
@@ -106,9 +105,9 @@ int TEngine_Driving::SetUpEngine() {
     snd_Crash_Car = LoadMySound(dir + "Crash_Car.ogg", 0);
     snd_Crash_Wall = LoadMySound(dir + "Crash_Wall.ogg", 0);
     CVOL_ENGINE = Tuning("enginevolume", 0.1f, 1.0f, 0.6f);
-    gGameSpeedEasy = Tuning("kartspeed_easy", 0.42f, 2.0f, 0.85f);
-    gGameSpeedNormal = Tuning("kartspeed_normal", 0.405f, 2.0f, 1.0f);
-    gGameSpeedHard = Tuning("kartspeed_hard", 0.4f, 2.0f, 1.15f);
+    gGameSpeedEasy = Tuning("kartspeed_easy", 0.1f, 2.0f, 0.85f);
+    gGameSpeedNormal = Tuning("kartspeed_normal", 0.1f, 2.0f, 1.0f);
+    gGameSpeedHard = Tuning("kartspeed_hard", 0.1f, 2.0f, 1.15f);
     return 0;
 }
 

@@ -43,8 +43,8 @@ public:
 
     static int SetUpEngine();
     static void ReadTuning();
-    // One value of the tuning file held to min..max, the span a race is finished in; a missing file, key or
-    // unreadable value gives the shipped value. Both are logged.
+    // One value of the tuning file held to its bounds min..max; a missing file, key or unreadable value gives
+    // the shipped value. Both are logged.
     static float Tuning(const std::string& key, float min, float max, float shipped);
     // Starts a kart race (engine mode 3); a missing track starts none and returns to the home screen.
     static int FreeDrive();

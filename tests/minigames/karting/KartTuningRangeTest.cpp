@@ -1,8 +1,10 @@
-// The kart tuning at the ends of its ranges: any one value of "Driving/Settings/Engine.ini" at either end of
-// the range it is held to, the others as shipped, and the race the game runs at its hardest still ends.
+// The kart tuning at the bounds of its keys: a value of "Driving/Settings/Engine.ini" outside a key's bounds is
+// held to them, a missing or unreadable one keeps the shipped value, and any one key at either bound (the
+// others as shipped) leaves every number of a race finite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,52 +22,32 @@ namespace {
 namespace fs = std::filesystem;
 using karttest::KartWorld;
 
-// The range a key is held to, and the difficulty whose race reads it.
-struct KeptRange {
+// A key's bounds, and the difficulty whose race reads it.
+struct KeyBounds {
     const char* key;
     float low;
     float high;
     int difficulty;
 };
 
-// Each table is raced by a suite of its own, so that they run side by side.
-const KeptRange kPace[] = {{"handling_standard", 0.08f, 10.0f, 3}, {"accel_standard", 0.022f, 1.0f, 3},
-                           {"topspeed_standard", 5.0f, 15.0f, 3}};
-const KeptRange kGameSpeed[] = {{"kartspeed_easy", 0.42f, 2.0f, 1}, {"kartspeed_normal", 0.405f, 2.0f, 2},
-                                {"kartspeed_hard", 0.4f, 2.0f, 3}};
-const KeptRange kCornering[] = {{"comspeed_easy", 500.0f, 10000.0f, 1}, {"comspeed_normal", 500.0f, 10000.0f, 2},
-                                {"comspeed_hard", 500.0f, 10000.0f, 3}};
-const KeptRange kGrip[] = {{"drift", 0.0f, 0.985f, 3}, {"fric_tarmac", 0.855f, 1.0f, 3}, {"fric_rumble", 0.0f, 1.0f, 3},
-                           {"fric_grass", 0.0f, 1.0f, 3}};
-const KeptRange kFront[] = {{"collisioncheckdist_front", 0.0f, 100.0f, 3}, {"collisionangle_front", 0.0f, 360.0f, 3},
-                            {"collisionsize_front", 0.0f, 100.0f, 3}};
-const KeptRange kSide[] = {{"collisioncheckdist_side", 0.0f, 100.0f, 3}, {"collisionangle_side", 0.0f, 360.0f, 3},
-                           {"collisionsize_side", 0.0f, 62.0f, 3}};
-const KeptRange kRear[] = {{"collisioncheckdist_rear", 0.0f, 100.0f, 3}, {"collisionangle_rear", 0.0f, 360.0f, 3},
-                           {"collisionsize_rear", 0.0f, 100.0f, 3}};
-
-template <size_t N>
-void Append(std::vector<KeptRange>& all, const KeptRange (&rows)[N]) {
-    all.insert(all.end(), rows, rows + N);
-}
-
-std::vector<KeptRange> AllRanges() {
-    std::vector<KeptRange> all;
-    Append(all, kPace);
-    Append(all, kGameSpeed);
-    Append(all, kCornering);
-    Append(all, kGrip);
-    Append(all, kFront);
-    Append(all, kSide);
-    Append(all, kRear);
-    return all;
-}
+const KeyBounds kKeys[] = {
+    {"handling_standard", 0.0f, 10.0f, 3},        {"accel_standard", 0.0f, 1.0f, 3},
+    {"topspeed_standard", 5.0f, 15.0f, 3},        {"comspeed_easy", 500.0f, 10000.0f, 1},
+    {"comspeed_normal", 500.0f, 10000.0f, 2},     {"comspeed_hard", 500.0f, 10000.0f, 3},
+    {"drift", 0.0f, 1.0f, 3},                     {"fric_tarmac", 0.0f, 1.0f, 3},
+    {"fric_rumble", 0.0f, 1.0f, 3},               {"fric_grass", 0.0f, 1.0f, 3},
+    {"enginevolume", 0.1f, 1.0f, 3},              {"kartspeed_easy", 0.1f, 2.0f, 1},
+    {"kartspeed_normal", 0.1f, 2.0f, 2},          {"kartspeed_hard", 0.1f, 2.0f, 3},
+    {"collisioncheckdist_front", 0.0f, 100.0f, 3}, {"collisionangle_front", 0.0f, 360.0f, 3},
+    {"collisionsize_front", 0.0f, 100.0f, 3},     {"collisioncheckdist_side", 0.0f, 100.0f, 3},
+    {"collisionangle_side", 0.0f, 360.0f, 3},     {"collisionsize_side", 0.0f, 100.0f, 3},
+    {"collisioncheckdist_rear", 0.0f, 100.0f, 3}, {"collisionangle_rear", 0.0f, 360.0f, 3},
+    {"collisionsize_rear", 0.0f, 100.0f, 3},
+};
 
 class KartTuningRange : public KartWorld {
 protected:
-    // Twenty minutes of race: the kept ends were found as the last values whose race is over within ten (the
-    // shipped tuning ends it in about a minute and a half); the margin lets a build whose arithmetic differs in
-    // the last bits still finish them, while a race with a kart stuck for good never ends.
+    // Twenty minutes of race; the shipped tuning ends it in about a minute and a half.
     static constexpr int kRaceBound = 60 * 1200;
 
     static void SetUpTestSuite() {
@@ -135,11 +117,28 @@ protected:
     struct Raced {
         bool ended = false;
         int steps = 0;
+        int laps = -1;        // the most laps a kart completed
+        std::string fault;    // the first kart number that broke: which, where and when
     };
 
-    // The race the game runs at the difficulty: its karts (all under the computer's rules) over three laps of
-    // the shipped track, until it ends or its time is up.
-    Raced Race(int difficulty, int karts, int seed) {
+    // The first number of a kart that is not finite, or too large to be taken in whole pixels; empty if none.
+    static std::string Broken(const TCar& k) {
+        const std::pair<const char*, float> fields[] = {
+            {"x", k.x},         {"y", k.y},           {"xvel", k.xvel},           {"yvel", k.yvel},
+            {"speed", k.speed}, {"drift", k.drift},   {"steer", k.steer},         {"direction", k.direction},
+            {"dir2wp", k.dir2wp}, {"limitspeed", k.limitspeed}, {"slipstream", k.slipstream}, {"revs", k.revs}};
+        for (const auto& [name, v] : fields) {
+            if (!std::isfinite(v)) return std::string(name) + " " + std::to_string(v);
+        }
+        for (const float v : {k.x, k.y}) {
+            if (std::fabs(v) > 1e9f) return "position " + std::to_string(k.x) + ", " + std::to_string(k.y);
+        }
+        return "";
+    }
+
+    // The race the game runs at the difficulty: its karts (all under the computer's rules, the human's too)
+    // over three laps of the shipped track, until it ends, its step bound is reached, or a kart's number breaks.
+    Raced Race(int difficulty, int karts, int seed, int bound = kRaceBound) {
         links->difficulty = difficulty;
         SeedRnd(seed);
         homeOpened = 0;
@@ -147,11 +146,19 @@ protected:
         gEngineMode = 3;
         Raced out;
         const karttest::HeldClock clock;
-        while (gTrack->mode == 1 && out.steps < kRaceBound) {
+        while (gTrack->mode == 1 && out.steps < bound && out.fault.empty()) {
             if (out.steps % 4 == 0) gGameTime += 67;
             clock.Follow();
             TEngine_Driving::Update();
             ++out.steps;
+            for (const TCarPtr& car : TCar::list) {   // empty once the race is over
+                out.laps = std::max(out.laps, car->lapscomplete);
+                const std::string broken = Broken(*car);
+                if (!broken.empty() && out.fault.empty()) {
+                    out.fault = "kart " + std::to_string(car->mydriver ? car->mydriver->id : 0) + " at step " +
+                                std::to_string(out.steps) + ": " + broken;
+                }
+            }
         }
         out.ended = gTrack->mode == 0 && homeOpened == 1;
         if (!out.ended) gTrack->Quit();
@@ -168,11 +175,10 @@ std::string KartTuningRange::root_;
 std::string KartTuningRange::tuning_;
 
 // Without the tuning file, or with a value that is no number, a key takes the value the data ships; a value
-// past either end of its range is held to that end.
-TEST_F(KartTuningRange, MissingOrUnusableValuesTakeTheShippedOrTheNearestRaceableOne) {
-    const std::vector<KeptRange> ranges = AllRanges();
-    std::vector<std::string> keys = {"enginevolume"};
-    for (const KeptRange& r : ranges) keys.push_back(r.key);
+// past either bound of a key is held to that bound.
+TEST_F(KartTuningRange, MissingOrUnreadableValueIsShippedAndOneOutsideIsHeldToItsBound) {
+    std::vector<std::string> keys;
+    for (const KeyBounds& k : kKeys) keys.push_back(k.key);
     const auto values = [&keys] {
         std::vector<float> v;
         for (const std::string& key : keys) v.push_back(ValueOf(key));
@@ -193,12 +199,12 @@ TEST_F(KartTuningRange, MissingOrUnusableValuesTakeTheShippedOrTheNearestRaceabl
         EXPECT_EQ(ValueOf(key), shipped[static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin())])
             << line;
     }
-    for (const KeptRange& r : ranges) {
-        for (const auto& [value, end] : {std::pair{"-1e9", r.low}, std::pair{"1e9", r.high}}) {
-            const std::string line = std::string(r.key) + "=" + value;
+    for (const KeyBounds& k : kKeys) {
+        for (const auto& [value, bound] : {std::pair{"-1e9", k.low}, std::pair{"1e9", k.high}}) {
+            const std::string line = std::string(k.key) + "=" + value;
             WriteTuning(line.c_str());
             TEngine_Driving::SetUpEngine();
-            EXPECT_FLOAT_EQ(ValueOf(r.key), end) << line;
+            EXPECT_FLOAT_EQ(ValueOf(k.key), bound) << line;
         }
     }
     WriteTuning("enginevolume=0");
@@ -212,53 +218,36 @@ TEST_F(KartTuningRange, RaceWithoutTuningFileEnds) {
     TEngine_Driving::SetUpEngine();
     const Raced r = Race(3, 8, 11);
     EXPECT_TRUE(r.ended) << r.steps << " steps";
+    EXPECT_EQ(r.fault, "");
 }
 
-// One end of one key's range.
-struct RangeEnd {
-    const char* key;
-    float value;
-    int difficulty;
-    const char* end;
+class KartTuningBounds : public KartTuningRange {
+protected:
+    // Ten seconds of race: as shipped, the karts leave the grid, cross their first four lap and sector lines
+    // and first touch; at the bounds that throw them about (no handling, a slide that never decays, twice the
+    // speed) they run into each other and into the walls again and again. Forty-six such races take the
+    // sanitizers' build about twenty seconds of one core.
+    static constexpr int kStepBound = 60 * 10;
 };
 
-template <size_t N>
-std::vector<RangeEnd> EndsOf(const KeptRange (&rows)[N]) {
-    std::vector<RangeEnd> ends;
-    for (const KeptRange& r : rows) {
-        ends.push_back({r.key, r.low, r.difficulty, "low"});
-        ends.push_back({r.key, r.high, r.difficulty, "high"});
+// Each key at either bound, every other as shipped, in a race of eight karts at the difficulty that reads it:
+// every step returns and leaves each kart's position, speed, slide and heading finite.
+TEST_F(KartTuningBounds, EachKeyAtEitherBoundKeepsEveryKartFinite) {
+    for (const KeyBounds& k : kKeys) {
+        for (const float value : {k.low, k.high}) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%s=%.9g", k.key, static_cast<double>(value));
+            SCOPED_TRACE(line);
+            WriteTuning(line);
+            TEngine_Driving::SetUpEngine();
+            ASSERT_FLOAT_EQ(ValueOf(k.key), value);
+            const Raced r = Race(k.difficulty, 8, 300 + k.difficulty, kStepBound);
+            std::printf("%-32s difficulty %d: %4d steps, most laps %d%s\n", line, k.difficulty, r.steps, r.laps,
+                        r.ended ? ", over" : "");
+            std::fflush(stdout);
+            EXPECT_EQ(r.fault, "");
+        }
     }
-    return ends;
 }
-
-class KartRangeEnd : public KartTuningRange, public ::testing::WithParamInterface<RangeEnd> {};
-
-// Eight karts, the most a race holds, over three laps at the difficulty that reads the key, with the key at
-// the end of its range and every other as shipped: the race ends in its time.
-TEST_P(KartRangeEnd, RaceOfEightKartsEnds) {
-    const RangeEnd& e = GetParam();
-    char line[96];
-    std::snprintf(line, sizeof line, "%s=%.9g", e.key, static_cast<double>(e.value));
-    WriteTuning(line);
-    TEngine_Driving::SetUpEngine();
-    ASSERT_FLOAT_EQ(ValueOf(e.key), e.value) << line;
-    const Raced r = Race(e.difficulty, 8, 300 + e.difficulty);
-    std::printf("%-32s difficulty %d: %5d steps, %.1f s\n", line, e.difficulty, r.steps, r.steps / 60.0);
-    std::fflush(stdout);
-    EXPECT_TRUE(r.ended) << line << ": " << r.steps << " steps";
-}
-
-std::string EndName(const ::testing::TestParamInfo<RangeEnd>& info) {
-    return std::string(info.param.key) + "_" + info.param.end;
-}
-
-INSTANTIATE_TEST_SUITE_P(Pace, KartRangeEnd, ::testing::ValuesIn(EndsOf(kPace)), EndName);
-INSTANTIATE_TEST_SUITE_P(GameSpeed, KartRangeEnd, ::testing::ValuesIn(EndsOf(kGameSpeed)), EndName);
-INSTANTIATE_TEST_SUITE_P(Cornering, KartRangeEnd, ::testing::ValuesIn(EndsOf(kCornering)), EndName);
-INSTANTIATE_TEST_SUITE_P(Grip, KartRangeEnd, ::testing::ValuesIn(EndsOf(kGrip)), EndName);
-INSTANTIATE_TEST_SUITE_P(Front, KartRangeEnd, ::testing::ValuesIn(EndsOf(kFront)), EndName);
-INSTANTIATE_TEST_SUITE_P(Side, KartRangeEnd, ::testing::ValuesIn(EndsOf(kSide)), EndName);
-INSTANTIATE_TEST_SUITE_P(Rear, KartRangeEnd, ::testing::ValuesIn(EndsOf(kRear)), EndName);
 
 }  // namespace
