@@ -1,7 +1,6 @@
 #include "minigames/karting/TEngine_Driving.h"
 
 #include <algorithm>
-#include <cfloat>
 
 #include "career/TCareerLinks.h"
 #include "career/TProfile.h"
