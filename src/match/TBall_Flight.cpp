@@ -55,8 +55,7 @@ int TBall::LeftEveryCourt() {
     xvel = yvel = zvel = 0.0f;
     curl = 0.0f;
     AppLog("Ball left every court");
-    if (state == SERVED || state == INPLAY) Out(1);
-    state = DEAD;
+    if (state != DEAD) Out(1);   // a served or rally ball: out leaves it dead
     return 0;
 }
 

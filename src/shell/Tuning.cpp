@@ -8,6 +8,7 @@
 
 #include "services/AppLog.h"
 #include "shell/ConfigFile.h"
+#include "shell/ConfigFileHold.h"
 #include "shell/Globals.h"
 
 int gFlip = 0;
@@ -111,6 +112,7 @@ std::string ShippedTuning(const std::string& key) {
 
 float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped) {
     const std::string path = !file.empty() && file[0] == '/' ? file : gAppLoc + file;
+    const ConfigFileHold hold(path);   // the check and the read take the file from disk once
     if (!Readable(file, path)) return shipped;
     bool found = false;
     double read = 0.0;
@@ -133,6 +135,7 @@ float EngineTuning(const std::string& key, float min, float max) {
 }
 
 std::string EngineTuningColour(const std::string& key) {
+    const ConfigFileHold hold(gAppLoc + kEngineFile);
     if (!Readable(kEngineFile, gAppLoc + kEngineFile)) return ShippedTuning(key);
     const std::string read = LoadVariableString(gAppLoc + kEngineFile, key);
     if (IsHexColour(read)) return read;
