@@ -13,8 +13,7 @@
 class TBall;
 
 // The bound on a flight's steps when the tuning gives no fall (gravity or time scale 0 or unreadable): no flight
-// could come down. The landing prediction looks no further ahead either: a ball flung up at millions of units a
-// step would otherwise take the one logic step for ever.
+// could come down.
 inline constexpr long kStepsWithoutFall = 20000;
 using TBallPtr = std::shared_ptr<TBall>;
 

@@ -8,16 +8,22 @@
 
 namespace {
 
-// An upper bound on the steps until a ball at height y, rising at vy, comes down to the ball size. The
-// vertical motion depends on gravity alone, so the bound is exact up to its margin; it is never more than the
-// fixed bound, which no flight of a playable court comes near.
+// The most steps one prediction looks ahead, both arcs together, so that a logic step returns whatever the
+// tuning. At 120 steps a second it is over four hours of flight: every flight that comes down within a million
+// steps is predicted whole.
+constexpr long kPredictionSteps = 2000000;
+
+// The steps until a ball at height y, rising at vy, comes down to the ball size. The count follows from gravity
+// and the vertical speed alone; the flight sums in floats, which drift from the real sums by up to a few parts in
+// a hundred over a long arc, so the bound is an eighth more. With no fall, the fixed bound.
 long StepsToGround(float y, float vy, float hitspeed) {
     const double a = static_cast<double>(TBall::gGravity) * hitspeed * hitspeed;   // fall per step, per step
     const double u = static_cast<double>(vy) * hitspeed;
     const double h = std::fmax(0.0, static_cast<double>(y) - TBall::gBallSize);
     if (!(a > 0.0) || !std::isfinite(u) || !std::isfinite(h)) return kStepsWithoutFall;
-    const double n = 2.0 * std::fabs(u) / a + std::sqrt(2.0 * h / a) + 8.0;
-    return n < static_cast<double>(kStepsWithoutFall) ? static_cast<long>(n) : kStepsWithoutFall;
+    const double n = 2.0 * std::fabs(u) / a + std::sqrt(2.0 * h / a);
+    const double bound = n + n / 8.0 + 64.0;
+    return bound < static_cast<double>(kPredictionSteps) ? static_cast<long>(bound) : kPredictionSteps;
 }
 
 }  // namespace
@@ -33,9 +39,9 @@ void TBall::UpdatePrediction(float playerHeight) {
     predictedY = 0.0f;
     float px = x, py = y, pz = z;
     float vx = xvel, vy = yvel, vz = zvel;
-    long budget = StepsToGround(py, vy, hitspeed);
-    while (b < 2) {
-        if (budget-- <= 0) break;
+    long left = kPredictionSteps;
+    long arc = StepsToGround(py, vy, hitspeed);
+    while (b < 2 && left-- > 0 && arc-- > 0) {
         const float prevY = py, prevVY = vy, prevZ = pz;
         ballphysics::CurlAndMove(px, py, pz, vx, vy, vz, curl, hitspeed);
         // A copy sped past what a float holds comes down nowhere.
@@ -48,7 +54,7 @@ void TBall::UpdatePrediction(float playerHeight) {
                 firstbouncez = pz;
             }
             b += 1;
-            budget = StepsToGround(py, vy, hitspeed);
+            arc = StepsToGround(py, vy, hitspeed);
         }
         ballphysics::FrictionAndGravity(vx, vy, vz, gFriction, gGravity, hitspeed);
         if (prevVY > 0.0f && vy <= 0.0f) {

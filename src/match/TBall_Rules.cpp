@@ -1,6 +1,7 @@
 // The umpire: bounces in or out, the net, lets, aces and second bounces, reported to the scoring.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "career/TCareerLinks.h"
 #include "career/TScreenMessage.h"
@@ -125,11 +126,14 @@ int TBall::DoOutMessage() {
     // The notice stands over the ball on the screen; without the match camera there is nowhere to put it.
     float sx = 0.0f, sy = 0.0f;
     if (!ProjectWithMatchCamera(x, y, z, sx, sy)) return 0;
-    // A ball far off the screen has its notice at the nearest edge (the projection may be no number at all).
-    const auto onScreen = [](float v, int size) {
-        return std::isnan(v) ? size / 2 : static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(size)));
+    // Where the ball projects, off the screen too. A far-off projection is held to half of what an int holds, so
+    // that the notice's x + y still adds up; one that is no number at all stands at the middle of the screen.
+    const auto place = [](float v, int size) {
+        if (std::isnan(v)) return size / 2;
+        constexpr double kHalfInt = std::numeric_limits<int>::max() / 2;
+        return static_cast<int>(std::clamp(static_cast<double>(v), -kHalfInt, kHalfInt));
     };
-    TScreenMessage::Create(onScreen(sx, gScreenW), onScreen(sy - 30.0f, gScreenH), GetLocaleText("OUT"), 1000,
+    TScreenMessage::Create(place(sx, gScreenW), place(sy - 30.0f, gScreenH), GetLocaleText("OUT"), 1000,
                            0.2f, 255, 255, 255);
     return 0;
 }

@@ -110,7 +110,7 @@ std::string ShippedTuning(const std::string& key) {
     return std::string();
 }
 
-float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped) {
+float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped, bool log) {
     const std::string path = !file.empty() && file[0] == '/' ? file : gAppLoc + file;
     const ConfigFileHold hold(path);   // the check and the read take the file from disk once
     if (!Readable(file, path)) return shipped;
@@ -118,11 +118,15 @@ float TuningValue(const std::string& file, const std::string& key, float min, fl
     double read = 0.0;
     const float held = LoadVariableOr(path, key, min, max, shipped, &found, &read);
     if (!found) {
-        AppLogKept("Tuning: no usable value for " + key + " in " + file + "; the shipped " + Short(shipped) +
-                   " is used");
+        if (log) {
+            AppLogKept("Tuning: no usable value for " + key + " in " + file + "; the shipped " + Short(shipped) +
+                       " is used");
+        }
         return shipped;
     }
-    if (read < static_cast<double>(min) || read > static_cast<double>(max)) {
+    // Judged as the float that is kept: 0.1 read as a double lies a hair below the float bound 0.1.
+    const float kept = static_cast<float>(std::clamp(read, -3.0e38, 3.0e38));
+    if (log && (kept < min || kept > max)) {
         AppLogKept("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) +
                    "; " + Short(held) + " is used");
     }

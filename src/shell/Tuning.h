@@ -26,8 +26,9 @@ void SetDesignOffsets();
 // A number of a tuning file (a path under the data root, as the configuration reader takes it) clamped to
 // min..max. Where the key is missing or its value is not a number, the value the game ships is used instead;
 // a log line says so, and another names a value outside the range with the one used (both kept until the
-// log is on).
-float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped);
+// log is on). With log false, a key read again for each of many objects reads without those two lines.
+float TuningValue(const std::string& file, const std::string& key, float min, float max, float shipped,
+                  bool log = true);
 // A number of "Settings/Engine.ini" read with the above, its shipped value from the table below.
 float EngineTuning(const std::string& key, float min, float max);
 // A colour of the file (six hex digits); anything else gives the shipped colour, logged the same way.

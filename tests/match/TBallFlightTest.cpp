@@ -149,4 +149,75 @@ TEST_F(BallFlightTest, PredictionEndsWithoutGravityAndForABallAtRest) {
     EXPECT_EQ(flung->firstbouncex, 0.0f);
 }
 
+// Long flights of tunings inside the keys' bounds, struck as a lob or slice is (the other keys as shipped): the
+// landing is known at the stroke, where the flown ball comes down, and the flight to the second bounce is
+// predicted whole. A flight that would stay up for hours is looked at only so far, and the step returns.
+TEST_F(BallFlightTest, LongFlightsArePredictedAtTheStroke) {
+    struct Flight {
+        const char* name;
+        float gravity, bounce, y, up, hitspeed;   // hitspeed: gamespeed, times the difficulty's share
+        long steps;                               // the flown steps to the first bounce
+        bool lands, whole;                        // the first bounce, and the second arc, predicted
+    };
+    const Flight flights[] = {
+        {"gravity 0.01, lob 100, hard", 0.01f, 0.7f, 100.0f, 100.0f, 1.0f, 20002, true, true},
+        {"gravity 0.01, gamespeed 0.1, easy", 0.01f, 0.7f, 100.0f, 14.0f, 0.1f * 0.85f, 33021, true, true},
+        {"gravity 0.01, lob 500, easy", 0.01f, 0.7f, 100.0f, 500.0f, 0.85f, 117557, true, true},
+        // Its float sums run longer than the arc's count from gravity by more than a few steps.
+        {"gravity 0.01, lob 255 struck low, gamespeed 0.1, normal", 0.01f, 0.7f, 20.0f, 255.0f, 0.1f * 0.95f,
+         537461, true, true},
+        // The second arc would climb at 50000 a step for hours.
+        {"lob 500, bounce 100, gravity 0.01, gamespeed 0.1, easy", 0.01f, 100.0f, 100.0f, 500.0f, 0.1f * 0.85f,
+         1172345, true, false},
+        {"slice 500 at half speed, bounce 100, gravity 0.01, gamespeed 0.1, easy", 0.01f, 100.0f, 100.0f, 508.5f,
+         0.1f * 0.85f * 0.5f, 2382422, false, false},
+    };
+    TBall::gFriction = 0.997f;
+    for (const Flight& f : flights) {
+        SCOPED_TRACE(f.name);
+        TBall::gGravity = f.gravity;
+        TBall::gBounce = f.bounce;
+        auto ball = TBall::New();
+        ball->state = TBall::DEAD;
+        ball->x = 50.0f, ball->y = f.y, ball->z = -1000.0f;
+        ball->xvel = -1.0f, ball->zvel = 20.0f, ball->yvel = f.up;
+        ball->hitspeed = f.hitspeed;
+        ball->bouncehi = TBall::BounceFor(1);
+        ball->UpdatePrediction(180.0f);
+        const float fx = ball->firstbouncex, fz = ball->firstbouncez, peak2 = ball->peaky2;
+        for (const float v : {fx, fz, ball->peaky1, peak2, ball->predictedY}) EXPECT_TRUE(std::isfinite(v));
+        if (!f.lands) {
+            EXPECT_EQ(fx, 0.0f);
+            EXPECT_EQ(fz, 0.0f);
+            TBall::ClearAll();
+            continue;
+        }
+        long steps = 0;
+        while (ball->bouncecount == 0 && steps <= f.steps) {
+            ball->UpdateFlight();
+            ++steps;
+        }
+        EXPECT_EQ(ball->bouncecount, 1);
+        EXPECT_GE(steps, f.steps * 999 / 1000);
+        EXPECT_EQ(ball->x, fx);
+        EXPECT_EQ(ball->z, fz);
+        EXPECT_NE(fz, 0.0f);
+        if (f.whole) {
+            float flownPeak2 = 0.0f;
+            while (ball->bouncecount == 1 && steps < 3 * f.steps) {
+                ball->UpdateFlight();
+                flownPeak2 = std::fmax(flownPeak2, ball->y);
+                ++steps;
+            }
+            EXPECT_EQ(ball->bouncecount, 2);
+            EXPECT_FLOAT_EQ(flownPeak2, peak2);
+        } else {
+            EXPECT_EQ(peak2, 0.0f) << "the second arc is beyond the look-ahead";
+        }
+        TBall::ClearAll();
+    }
+    TBall::gFriction = 0.995f;
+    TBall::gBounce = 0.7f;
+}
+
 }  // namespace

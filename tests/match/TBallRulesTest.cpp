@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "MatchTestFixture.h"
+#include "engine3d/Commands_Camera.h"
+#include "engine3d/Commands_Display.h"
+#include "engine3d/TCamera.h"
 #include "services/Locale.h"
 
 namespace {
@@ -153,6 +158,44 @@ TEST_F(BallRulesTest, BallSpedPastWhatAFloatHoldsIsOut) {
     for (const float v : {ball->x, ball->y, ball->z, ball->xvel, ball->yvel, ball->zvel}) EXPECT_TRUE(std::isfinite(v));
     ball->UpdatePrediction(180.0f);
     EXPECT_TRUE(std::isfinite(ball->firstbouncex) && std::isfinite(ball->firstbouncez));
+}
+
+// The "OUT" notice stands 30 pixels above where the ball projects, off the screen too: past the top-left corner
+// it stays out there rather than at the middle of the screen. A projection as far off as a float goes is held
+// to what the notice's x + y can add.
+TEST_F(BallRulesTest, OutNoticeStandsWhereTheBallProjectsOffTheScreenToo) {
+    auto camera = CreateCamera();
+    CameraViewport(camera, 0, 0, 800, 600);
+    CameraRange(camera, 10, 50000);
+    PositionEntity(camera, 0, 500, -2500);
+    camera->ComputeMatrices();
+    M::camera = camera;
+    struct Case {
+        const char* name;
+        float x, y, z;
+    };
+    for (const Case& c : {Case{"off the top-left corner", -4000.0f, 3000.0f, 500.0f},
+                          Case{"beside the camera", -1.0e6f, 1.0e6f, -2499.99f}}) {
+        SCOPED_TRACE(c.name);
+        auto ball = Ball(TBall::INPLAY, c.x, c.z);
+        ball->y = c.y;
+        CameraProject(camera, c.x, c.y, c.z);
+        const double px = ProjectedX(), py = static_cast<double>(ProjectedY() - 30.0f);
+        ASSERT_LT(px, 0.0);
+        ASSERT_LT(py, 0.0);
+        ball->DoOutMessage();
+        ASSERT_TRUE(TScreenMessage::list);
+        ASSERT_EQ(TScreenMessage::list->size(), 1u);
+        const auto& notice = *TScreenMessage::list->front();
+        EXPECT_EQ(notice.message, GetLocaleText("OUT"));
+        const double limit = std::numeric_limits<int>::max() / 2;
+        EXPECT_EQ(notice.x, static_cast<int>(std::max(px, -limit)));
+        EXPECT_EQ(notice.y, static_cast<int>(std::max(py, -limit)));
+        TScreenMessage::ClearAll();
+        TBall::ClearAll();
+    }
+    M::camera = nullptr;
+    FreeEntity(camera);
 }
 
 TEST_F(BallRulesTest, FirstServeFaultInADrillReplaysTheServeSilently) {

@@ -135,4 +135,32 @@ TEST_F(TuningFallback, ValuesThatReadAreClampedAsBefore) {
     EXPECT_TRUE(Logged("no usable value for restenergyrecovery"));
 }
 
+// A value at a bound is inside it, though the double read of it lies a hair off the float bound; one past a
+// bound is named with the value used.
+TEST_F(TuningFallback, AValueAtABoundIsNotOutsideIt) {
+    WriteTuning("low=0.1\nhigh=1\nbelow=0.0999\nabove=1.0001\n");
+    const struct {
+        const char* key;
+        float kept;
+        const char* line;   // empty: nothing logged
+    } cases[] = {
+        {"low", 0.1f, ""},
+        {"high", 1.0f, ""},
+        {"below", 0.1f, "Tuning: below 0.0999 is outside 0.1 to 1; 0.1 is used"},
+        {"above", 1.0f, "Tuning: above 1.0001 is outside 0.1 to 1; 1 is used"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        TuningLog().clear();
+        AppLogMode(1, [](const std::string& line) { TuningLog().push_back(line); });
+        EXPECT_FLOAT_EQ(TuningValue("Settings/Engine.ini", c.key, 0.1f, 1.0f, 0.6f), c.kept);
+        AppLogMode(0, nullptr);
+        if (*c.line) {
+            EXPECT_TRUE(Logged(c.line));
+        } else {
+            EXPECT_FALSE(Logged("Tuning:"));
+        }
+    }
+}
+
 }  // namespace

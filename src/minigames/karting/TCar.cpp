@@ -56,10 +56,13 @@ int TCar::Create(int controller, const TDriverPtr& driver, const std::string& mo
     } groups[] = {{"front", &car->coll_fleft, &car->coll_fright, 3.0f, 15.0f, 1.0f},
                   {"side", &car->coll_left, &car->coll_right, 0.0f, 70.0f, 0.0f},
                   {"rear", &car->coll_rleft, &car->coll_rright, 2.0f, 165.0f, 1.0f}};
+    // Every kart reads the nine keys; what they fall back to is logged once a race, with its first kart.
+    const bool log = list.empty();
     for (const Group& g : groups) {
-        const float dist = TEngine_Driving::Tuning(std::string("collisioncheckdist_") + g.name, 0.0f, 100.0f, g.dist);
-        const float angle = TEngine_Driving::Tuning(std::string("collisionangle_") + g.name, 0.0f, 360.0f, g.angle);
-        const float size = TEngine_Driving::Tuning(std::string("collisionsize_") + g.name, 0.0f, 100.0f, g.size);
+        const std::string name = g.name;
+        const float dist = TEngine_Driving::Tuning("collisioncheckdist_" + name, 0.0f, 100.0f, g.dist, log);
+        const float angle = TEngine_Driving::Tuning("collisionangle_" + name, 0.0f, 360.0f, g.angle, log);
+        const float size = TEngine_Driving::Tuning("collisionsize_" + name, 0.0f, 100.0f, g.size, log);
         *g.left = TCollCircle::Create(dist, -angle, size);
         *g.right = TCollCircle::Create(dist, angle, size);
     }

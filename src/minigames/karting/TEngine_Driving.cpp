@@ -73,8 +73,8 @@ int RotateTilePoint(float& x, float& y, float rotation, int size) {
     return 0;
 }
 
-float TEngine_Driving::Tuning(const std::string& key, float min, float max, float shipped) {
-    return TuningValue(TUNINGFILE, key, min, max, shipped);
+float TEngine_Driving::Tuning(const std::string& key, float min, float max, float shipped, bool log) {
+    return TuningValue(TUNINGFILE, key, min, max, shipped, log);
 }
 
 void TEngine_Driving::ReadTuning() {

@@ -44,8 +44,8 @@ public:
     static int SetUpEngine();
     static void ReadTuning();
     // One value of the tuning file held to its bounds min..max; a missing file, key or unreadable value gives
-    // the shipped value. Both are logged.
-    static float Tuning(const std::string& key, float min, float max, float shipped);
+    // the shipped value. Both are logged, unless log is false.
+    static float Tuning(const std::string& key, float min, float max, float shipped, bool log = true);
     // Starts a kart race (engine mode 3); a missing track starts none and returns to the home screen.
     static int FreeDrive();
     static int Update();

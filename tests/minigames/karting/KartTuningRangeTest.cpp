@@ -16,6 +16,7 @@
 #include "HeldClock.h"
 #include "KartWorld.h"
 #include "KartGrid.h"
+#include "services/AppLog.h"
 
 namespace {
 
@@ -219,6 +220,35 @@ TEST_F(KartTuningRange, RaceWithoutTuningFileEnds) {
     const Raced r = Race(3, 8, 11);
     EXPECT_TRUE(r.ended) << r.steps << " steps";
     EXPECT_EQ(r.fault, "");
+}
+
+std::vector<std::string>& KartLog() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// With an empty tuning file every key falls back, and the log says so once a race: the nine keys that each kart
+// reads name their fallback with the race's first kart, not with every kart.
+TEST_F(KartTuningRange, FallbacksAreLoggedOnceARace) {
+    std::ofstream(root_ + "Driving/Settings/Engine.ini", std::ios::binary | std::ios::trunc);
+    const auto count = [](const std::string& text) {
+        return std::count_if(KartLog().begin(), KartLog().end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    AppLogMode(1, [](const std::string&) {});   // what waited for the log goes before the count
+    AppLogMode(0, nullptr);
+    for (int race = 1; race <= 2; ++race) {
+        SCOPED_TRACE(race);
+        KartLog().clear();
+        AppLogMode(1, [](const std::string& line) { KartLog().push_back(line); });
+        TEngine_Driving::SetUpEngine();
+        for (int id = 1; id <= 8; ++id) Kart(0, id);
+        AppLogMode(0, nullptr);
+        EXPECT_EQ(count("Tuning: no usable value for "), 14 + 9) << "the engine's fourteen keys and the karts' nine";
+        EXPECT_EQ(count("Tuning: no usable value for collisionsize_side in Driving/Settings/Engine.ini"), 1);
+        EXPECT_FLOAT_EQ(TCar::list.back()->coll_right->angle, 70.0f) << "the last kart reads the keys too";
+        TCar::ClearAll();
+    }
 }
 
 class KartTuningBounds : public KartTuningRange {
