@@ -72,6 +72,8 @@ Lookup Find(const std::string& path, const std::string& lowerKey, bool keepCase 
 
 std::string ConfigFilePath(const std::string& path) { return CompletePath(path); }
 
+float HeldToFloat(double read) { return static_cast<float>(std::clamp(read, -3.0e38, 3.0e38)); }
+
 bool ConfigFileReadable(const std::string& path) {
     ConfigFileHold::Text scratch;
     return ConfigFileHold::Get(CompletePath(path), scratch).opened;
@@ -87,7 +89,7 @@ float LoadVariable(const std::string& path, const std::string& key, float min, f
         AppLog("Could not open file: " + full + ": " + keyText);
     } else {
         if (found.matched) {
-            value = static_cast<float>(std::strtod(found.value.c_str(), nullptr));
+            value = HeldToFloat(std::strtod(found.value.c_str(), nullptr));
         } else {
             AppLog("Could not load variable: " + keyText);
         }
@@ -117,8 +119,7 @@ float LoadVariableOr(const std::string& path, const std::string& key, float min,
         AppLog("Could not load variable: " + keyText + ", default " + RealToString(fallback));
         return Clamp(fallback, min, max);
     }
-    // Clamped in double first: a huge value does not fit a float.
-    const float value = Clamp(static_cast<float>(std::clamp(read, -3.0e38, 3.0e38)), min, max);
+    const float value = Clamp(HeldToFloat(read), min, max);
     AppLog("Load variable: " + keyText + " = " + RealToString(value));
     return value;
 }

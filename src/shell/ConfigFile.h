@@ -7,6 +7,9 @@
 
 // The file a reader of path opens: path itself when it holds a root, else path under the data root.
 std::string ConfigFilePath(const std::string& path);
+// A number as the readers keep it: the float nearest, a larger one held to what a float holds (converting it
+// as it stands is undefined).
+float HeldToFloat(double read);
 // The value of key clamped to min..max (max wins when min > max); 0 clamped when missing or unreadable.
 float LoadVariable(const std::string& path, const std::string& key, float min, float max);
 // The same, but a key the file lacks, a value that is not a finite number, or a file that cannot be read

@@ -125,7 +125,7 @@ float TuningValue(const std::string& file, const std::string& key, float min, fl
         return shipped;
     }
     // Judged as the float that is kept: 0.1 read as a double lies a hair below the float bound 0.1.
-    const float kept = static_cast<float>(std::clamp(read, -3.0e38, 3.0e38));
+    const float kept = HeldToFloat(read);
     if (log && (kept < min || kept > max)) {
         AppLogKept("Tuning: " + key + " " + Short(read) + " is outside " + Short(min) + " to " + Short(max) +
                    "; " + Short(held) + " is used");
