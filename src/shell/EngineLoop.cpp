@@ -60,9 +60,22 @@ void RunEngineLoop(const TEngineLoopHooks& hooks) {
         UpdateGameTime(now);
         gUpdateAccumulator += now - gLastLoopMillis;
         gLastLoopMillis = now;
+        // The steps of a pass stop catching up only once they have taken longer than the bound and longer
+        // than the time they stand for: what is left is dropped, and so is the time they took, so that the
+        // pass draws and answers the pause and the game runs slower instead of freezing. Cheap steps after
+        // a slow frame never stop early, however many they are.
+        int64_t stepped = 0;
         while (gUpdateAccumulator >= step) {
             if (hooks.update) hooks.update(gEngineMode);
             gUpdateAccumulator -= step;
+            stepped += step;
+            const int64_t after = hooks.clock();
+            const int64_t took = after - now;
+            if (took > kCatchUpBoundMillis && took > stepped) {
+                gUpdateAccumulator %= step;
+                gLastLoopMillis = std::max(gLastLoopMillis, after);
+                break;
+            }
         }
         const float tween = static_cast<float>(gUpdateAccumulator) / static_cast<float>(step);
         if (gEngineMode == ENGINE_MANAGEMENT) return;

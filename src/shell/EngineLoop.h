@@ -1,6 +1,7 @@
 #pragma once
 // The fixed-step engine loop: logic in steps of gUpdateMillis through the active engine, one render per pass
 // with the leftover fraction of a step, then the pause check; it returns once the engine mode is back to 0.
+// Steps that cost more than their length end a pass early and drop the backlog rather than starve the render.
 // A quit request (the window closed) is not read here: it stays standing until the main loop's pass ends.
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,10 @@ extern int gUpdatesPerSecond;     // 10..120
 extern int gUpdateMillis;         // 1000 / gUpdatesPerSecond, integer division
 extern int64_t gUpdateAccumulator;   // milliseconds not yet stepped; carries into the next run
 extern int64_t gLastLoopMillis;
+
+// Steps of one pass that have taken longer than this, and longer than the time they stand for, end the
+// pass; far past any pass of normal play.
+constexpr int64_t kCatchUpBoundMillis = 250;
 
 // Sets the rate and the step from an updates-per-second value (clamped to 10..120).
 void SetUpdateRate(int updatesPerSecond);

@@ -2,7 +2,9 @@
 // and the game clock resumes where it stood after a pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "shell/EngineLoop.h"
@@ -142,6 +144,100 @@ TEST_F(EngineLoopTest, PausedModeStepsThroughTheOverlayAndResumes) {
     };
     RunEngineLoop(h);
     EXPECT_EQ(modes, (std::vector<int>{5, 5, 1, 1, 5}));
+}
+
+// A machine whose steps and frames cost wall time on a fake clock; each pass notes what it ran and whether
+// the time before it was all stepped.
+struct CostedRun {
+    std::function<int64_t(int step)> stepCost;   // by the step's index from 0
+    std::function<int64_t(int pass)> renderCost;
+    int passes = 0;
+    int64_t now = 0;
+    int64_t entry = 0;
+    int64_t passStart = 0;
+    int steps = 0;
+    std::vector<std::vector<int>> stepsOfPass;
+    std::vector<int64_t> passWall;   // from the pass's clock reading to its render
+    int renders = 0;
+    int pauseChecks = 0;
+    int64_t mostBacklog = 0;
+    bool droppedTime = false;
+
+    TEngineLoopHooks Hooks() {
+        TEngineLoopHooks h;
+        h.clock = [this] { return now; };
+        h.music = [this] {
+            passStart = now;
+            stepsOfPass.emplace_back();
+        };
+        h.update = [this](int) {
+            stepsOfPass.back().push_back(steps);
+            now += stepCost(steps++);
+            if (steps > 100000) gEngineMode = 0;   // a loop that never gets back to the render
+        };
+        h.render = [this](float) {
+            passWall.push_back(now - passStart);
+            mostBacklog = std::max(mostBacklog, gUpdateAccumulator);
+            // Every millisecond up to this pass's reading is either stepped or still in the accumulator.
+            if (passStart - entry != static_cast<int64_t>(steps) * gUpdateMillis + gUpdateAccumulator) {
+                droppedTime = true;
+            }
+            now += renderCost(renders++);
+        };
+        h.checkPause = [this] {
+            if (++pauseChecks == passes) gEngineMode = 0;
+        };
+        return h;
+    }
+};
+
+// Steps that keep up run as the fixed step says, however slow the frame; steps that cost more than their
+// length end the pass early so that it still draws and checks the pause, and the backlog they leave is dropped.
+// After a step of ten seconds the passes go on one step at a time, with no catch-up.
+TEST_F(EngineLoopTest, StepsThatCannotKeepUpEndThePassInsteadOfStarvingIt) {
+    constexpr int kSlowStep = 40;
+    const struct {
+        const char* name;
+        std::function<int64_t(int)> stepCost;
+        std::function<int64_t(int)> renderCost;
+        bool dropsTime;
+        size_t mostStepsAPass;
+        int64_t longestPass;   // wall time of a pass's steps
+    } cases[] = {
+        {"cheap steps", [](int) { return 2; }, [](int) { return 10; }, false, 1, 2},
+        // 2 s frames every tenth pass: 125 steps of 3 ms each after them take 375 ms, yet stand for 2 s.
+        {"slow render, cheap steps", [](int) { return 3; }, [](int r) { return r % 10 == 9 ? 2000 : 10; }, false,
+         125, 375},
+        {"145 ms steps", [](int) { return 145; }, [](int) { return 10; }, true, 2, 290},
+        {"one 10 s step", [](int s) { return s == kSlowStep ? 10000 : 2; }, [](int) { return 10; }, true, 1, 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gEngineMode = 5;
+        gUpdateAccumulator = 0;
+        SetUpdateRate(60);   // 16 ms
+        CostedRun run;
+        run.stepCost = c.stepCost;
+        run.renderCost = c.renderCost;
+        run.passes = 300;
+        RunEngineLoop(run.Hooks());
+
+        EXPECT_EQ(run.renders, run.passes);
+        EXPECT_EQ(run.pauseChecks, run.passes);
+        EXPECT_EQ(run.droppedTime, c.dropsTime);
+        size_t most = 0;
+        for (size_t p = 1; p < run.stepsOfPass.size(); ++p) most = std::max(most, run.stepsOfPass[p].size());
+        EXPECT_EQ(most, c.mostStepsAPass);
+        EXPECT_EQ(*std::max_element(run.passWall.begin(), run.passWall.end()), c.longestPass);
+        EXPECT_LT(run.mostBacklog, gUpdateMillis);   // no whole step is left over at a render
+        for (const auto& pass : run.stepsOfPass) {
+            // The ten-second step is the last of its pass.
+            const auto slow = std::find(pass.begin(), pass.end(), kSlowStep);
+            if (slow != pass.end() && c.stepCost(kSlowStep) > kCatchUpBoundMillis) {
+                EXPECT_EQ(slow + 1, pass.end());
+            }
+        }
+    }
 }
 
 // A closed window during a match or game is left standing: the run goes on to its own end, and the request

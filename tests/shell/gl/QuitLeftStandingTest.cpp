@@ -95,8 +95,8 @@ protected:
         SetEngineRun({[this, quitAt] {
                           TEngineLoopHooks hooks = DefaultEngineLoopHooks();
                           auto t = std::make_shared<int64_t>(0);
-                          hooks.clock = [t] { return *t += gUpdateMillis; };
-                          hooks.music = nullptr;
+                          hooks.clock = [t] { return *t; };
+                          hooks.music = [t] { *t += gUpdateMillis; };   // one step a pass
                           hooks.checkPause = [this, quitAt] {
                               if (++enginePasses == quitAt) {
                                   TScreen_Pause::PauseEngine(1);

@@ -85,8 +85,8 @@ protected:
         SetEngineRun({[this, script] {
                           TEngineLoopHooks hooks = DefaultEngineLoopHooks();
                           auto t = std::make_shared<int64_t>(0);
-                          hooks.clock = [t] { return *t += gUpdateMillis; };
-                          hooks.music = nullptr;
+                          hooks.clock = [t] { return *t; };
+                          hooks.music = [t] { *t += gUpdateMillis; };   // one step a pass
                           hooks.checkPause = [this, script, pause = hooks.checkPause] {
                               if (pause) pause();
                               script(++passes);
