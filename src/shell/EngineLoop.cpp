@@ -73,7 +73,7 @@ void RunEngineLoop(const TEngineLoopHooks& hooks) {
             const int64_t took = after - now;
             if (took > kCatchUpBoundMillis && took > stepped) {
                 gUpdateAccumulator %= step;
-                gLastLoopMillis = std::max(gLastLoopMillis, after);
+                gLastLoopMillis = after;
                 break;
             }
         }
